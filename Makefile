@@ -1,0 +1,35 @@
+# The two commands of the README (make run, make test) and their parts.
+.PHONY: deps build windows asan test run bench fuzz clean
+
+JOBS ?= $(shell nproc)
+
+deps:
+	bash scripts/install-deps
+
+build: deps
+	cmake --preset linux
+	cmake --build build/linux -j $(JOBS)
+
+windows: deps
+	cmake --preset windows
+	cmake --build build/windows -j $(JOBS)
+
+asan: deps
+	cmake --preset asan
+	cmake --build build/asan -j $(JOBS)
+
+# Windows first: the Linux test run drives the Windows programs under wine.
+test: windows build asan
+	ctest --test-dir build/asan --output-on-failure -j $(JOBS)
+	ctest --test-dir build/linux --output-on-failure -j $(JOBS)
+
+run: build
+	./build/linux/src/kresbar/kresbar
+
+bench: deps
+	cmake --preset bench
+	cmake --build build/bench -j $(JOBS)
+	./scripts/run-benchmarks build/bench
+
+clean:
+	rm -rf build

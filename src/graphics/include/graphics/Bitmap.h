@@ -1,0 +1,50 @@
+#pragma once
+// A raster picture of 32-bit pixels (0x00RRGGBB, top-down rows, stride = width * 4).
+//
+// Assign shares the pixels; the first write to either side copies them (copy-on-write),
+// so taking a snapshot costs the same whatever the picture holds. A bitmap remembers the
+// pixels it last shared with another one and the rectangle it changed since: drawing that
+// other bitmap back at (0, 0) copies only the changed rectangle.
+#include <cstdint>
+#include <memory>
+
+#include "graphics/Color.h"
+#include "graphics/Rect.h"
+
+namespace graphics {
+
+class TBitmap {
+ public:
+  TBitmap() = default;
+  TBitmap(std::int32_t width, std::int32_t height);  // all pixels zero (black)
+
+  void SetSize(std::int32_t width, std::int32_t height);  // pixels zero; negative sizes count as 0
+  std::int32_t Width() const;
+  std::int32_t Height() const;
+  bool Empty() const { return Width() == 0 || Height() == 0; }
+  TRect BoundsRect() const { return {0, 0, Width(), Height()}; }
+
+  void Assign(const TBitmap& source);  // an independent copy, sharing until either is written
+
+  const Pixel* Bits() const;         // nullptr when empty
+  const Pixel* ScanLine(std::int32_t y) const;
+  Pixel PixelAt(std::int32_t x, std::int32_t y) const;  // caller keeps (x, y) inside
+
+  // Write access: detaches shared pixels first, and records r as changed.
+  // Callers write only inside r, which must lie inside BoundsRect().
+  Pixel* BeginWrite(const TRect& r);
+
+  // Copies source's pixels with source's (0, 0) at (x, y), opaquely; pixels whose source lies
+  // outside source are left alone. Returns the rectangle of this bitmap that may have changed.
+  TRect CopyFrom(const TBitmap& source, std::int32_t x, std::int32_t y);
+
+ private:
+  struct Buffer;
+  std::shared_ptr<Buffer> buffer_;
+  // The buffer this one was last identical to, its version then, and what changed since.
+  std::weak_ptr<Buffer> base_;
+  std::uint64_t baseVersion_ = 0;
+  TRect changedSinceBase_{};
+};
+
+}  // namespace graphics
