@@ -1,5 +1,5 @@
 # The two commands of the README (make run, make test) and their parts.
-.PHONY: deps build windows asan test run bench fuzz clean
+.PHONY: deps build windows windows64 asan test run bench fuzz clean
 
 JOBS ?= $(shell nproc)
 
@@ -14,12 +14,18 @@ windows: deps
 	cmake --preset windows
 	cmake --build build/windows -j $(JOBS)
 
+# The same sources for 64-bit Windows: what the tests run under wine64 on machines
+# that cannot run 32-bit code (see scripts/wine-run).
+windows64: deps
+	cmake --preset windows64
+	cmake --build build/windows64 -j $(JOBS)
+
 asan: deps
 	cmake --preset asan
 	cmake --build build/asan -j $(JOBS)
 
 # Windows first: the Linux test run drives the Windows programs under wine.
-test: windows build asan
+test: windows windows64 build asan
 	ctest --test-dir build/asan --output-on-failure -j $(JOBS)
 	ctest --test-dir build/linux --output-on-failure -j $(JOBS)
 
