@@ -1,0 +1,20 @@
+#pragma once
+// The seam between the canvas and the shape rasterizers (raster/Ellipse.h, raster/WidePen.h).
+//
+// A rasterizer reports the pixels of a shape as horizontal runs [x0, x1) on row y, already
+// clipped to the clip rectangle it was given (so clip.Left <= x0 < x1 <= clip.Right and
+// clip.Top <= y < clip.Bottom). Within one call, the spans of a row are disjoint and each
+// pixel is reported at most once; rows may come in any order. The canvas turns each span
+// into one run of pixels (a solid colour or the hatch pattern) and unites the changed
+// rectangle, so a rasterizer never touches the bitmap itself.
+//
+// Rasterizers take boxes and points as 32-bit values but do their arithmetic in 64 bits:
+// any 32-bit input is safe, and their cost is bounded by the clip rectangle, not the shape.
+#include <cstdint>
+#include <functional>
+
+namespace graphics::raster {
+
+using SpanSink = std::function<void(std::int32_t y, std::int32_t x0, std::int32_t x1)>;
+
+}  // namespace graphics::raster
