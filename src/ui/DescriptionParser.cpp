@@ -1,0 +1,147 @@
+#include "DescriptionParser.h"
+
+#include "DescriptionLexer.h"
+#include "ui/DescriptionReader.h"
+
+namespace ui::description {
+namespace {
+
+bool SameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+class Parser {
+ public:
+  Parser(std::string_view text, std::string_view sourceName) : lexer_(text, sourceName), source_(sourceName) {
+    Advance();
+  }
+
+  Object ParseDocument() {
+    Object root = ParseObject();
+    if (token_.kind != Token::Kind::End) Fail("text after the last end");
+    return root;
+  }
+
+ private:
+  void Advance() { token_ = lexer_.Next(); }
+
+  [[noreturn]] void Fail(std::string_view problem) const {
+    throw EDescriptionError(source_, token_.line, problem, token_.word);
+  }
+
+  bool AtKeyword(std::string_view keyword) const {
+    return token_.kind == Token::Kind::Name && SameWord(token_.text, keyword);
+  }
+  bool AtMark(char mark) const { return token_.kind == Token::Kind::Mark && token_.text[0] == mark; }
+
+  void ExpectMark(char mark) {
+    if (!AtMark(mark)) Fail(std::string("expected '") + mark + "' before");
+    Advance();
+  }
+
+  std::string ExpectName(std::string_view what) {
+    if (token_.kind != Token::Kind::Name) Fail(std::string("expected ") + std::string(what) + " before");
+    std::string name = token_.text;
+    Advance();
+    return name;
+  }
+
+  // object Name: TClass  { Property = value | object ... }  end
+  Object ParseObject() {
+    if (!AtKeyword("object")) Fail("expected 'object' before");
+    Object object;
+    object.line = token_.line;
+    Advance();
+    object.name = ExpectName("a component name");
+    ExpectMark(':');
+    object.className = ExpectName("a class name");
+    while (!AtKeyword("end")) {
+      if (token_.kind == Token::Kind::End) Fail("missing 'end' of object " + object.name + " at");
+      if (AtKeyword("object")) {
+        object.children.push_back(ParseObject());
+      } else {
+        object.properties.push_back(ParseProperty());
+      }
+    }
+    Advance();
+    return object;
+  }
+
+  Property ParseProperty() {
+    Property property;
+    property.line = token_.line;
+    property.name = ExpectName("a property name");
+    ExpectMark('=');
+    property.value = ParseValue();
+    return property;
+  }
+
+  Value ParseValue() {
+    Value value;
+    value.word = token_.word;
+    switch (token_.kind) {
+      case Token::Kind::Integer:
+        value.kind = Value::Kind::Integer;
+        value.integer = token_.integer;
+        Advance();
+        return value;
+      case Token::Kind::Name:
+        value.kind = Value::Kind::Identifier;
+        value.text = token_.text;
+        Advance();
+        return value;
+      case Token::Kind::String:
+        return ParseString();
+      default:
+        if (AtMark('[')) return ParseSet();
+        Fail("expected a value before");
+    }
+  }
+
+  // 'first part' + 'second part': long strings may run over several lines.
+  Value ParseString() {
+    Value value;
+    value.kind = Value::Kind::String;
+    value.word = token_.word;
+    value.text = token_.text;
+    Advance();
+    while (AtMark('+')) {
+      Advance();
+      if (token_.kind != Token::Kind::String) Fail("expected a string after '+' before");
+      value.text += token_.text;
+      Advance();
+    }
+    return value;
+  }
+
+  // [fsBold, fsItalic]
+  Value ParseSet() {
+    Value value;
+    value.kind = Value::Kind::Set;
+    Advance();
+    while (!AtMark(']')) {
+      if (!value.items.empty()) ExpectMark(',');
+      value.items.push_back(ExpectName("a set element"));
+    }
+    Advance();
+    value.word = "[";
+    for (std::size_t i = 0; i < value.items.size(); ++i) value.word += (i ? ", " : "") + value.items[i];
+    value.word += "]";
+    return value;
+  }
+
+  Lexer lexer_;
+  std::string source_;
+  Token token_;
+};
+
+}  // namespace
+
+Object Parse(std::string_view text, std::string_view sourceName) { return Parser(text, sourceName).ParseDocument(); }
+
+}  // namespace ui::description
