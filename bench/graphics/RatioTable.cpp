@@ -1,0 +1,52 @@
+#include "RatioTable.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace bench {
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+  ConsoleReporter::ReportRuns(runs);
+  for (const Run& run : runs) {
+    if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+    const double nanos = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+    samples_[run.run_name.function_name].push_back(nanos);
+  }
+}
+
+std::optional<double> RatioReporter::NanosPerIteration(const std::string& name) const {
+  const auto found = samples_.find(name);
+  if (found == samples_.end() || found->second.empty()) return std::nullopt;
+  std::vector<double> sorted = found->second;
+  std::sort(sorted.begin(), sorted.end());
+  return sorted[sorted.size() / 2];
+}
+
+namespace {
+
+void PrintRow(std::ostream& out, const Comparison& row, std::optional<double> measured, std::optional<double> peer) {
+  char line[256];
+  if (!measured || !peer || *peer <= 0) {
+    std::snprintf(line, sizeof line, "%-30s %12s %12s %9s  %-7s %s\n", row.label.c_str(), "-", "-", "not run",
+                  row.goal.c_str(), row.peerLabel.c_str());
+  } else {
+    std::snprintf(line, sizeof line, "%-30s %12.1f %12.1f %9.4f  %-7s %s\n", row.label.c_str(), *measured, *peer,
+                  *measured / *peer, row.goal.c_str(), row.peerLabel.c_str());
+  }
+  out << line;
+}
+
+}  // namespace
+
+void PrintRatioTable(std::ostream& out, const RatioReporter& times, std::span<const Comparison> rows) {
+  char header[256];
+  std::snprintf(header, sizeof header, "%-30s %12s %12s %9s  %-7s %s\n", "op", "ours_ns", "peer_ns", "ratio", "goal",
+                "peer");
+  out << "\nRatios measured in this run (CPU time per operation, median of repetitions)\n" << header;
+  for (const Comparison& row : rows) {
+    PrintRow(out, row, times.NanosPerIteration(row.measured), times.NanosPerIteration(row.peer));
+  }
+  out.flush();
+}
+
+}  // namespace bench

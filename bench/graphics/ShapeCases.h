@@ -1,0 +1,47 @@
+#pragma once
+// The drawing operations measured on both sides: the same shape, pen and brush, drawn by our
+// canvas on a TBitmap and by QPainter (aliased) on a QImage of the same size and layout.
+#include <array>
+#include <cstdint>
+
+#include "graphics/PenBrush.h"
+#include "graphics/Rect.h"
+
+namespace bench {
+
+enum class Shape { Line, Rectangle, Ellipse, FillRect };
+
+struct ShapeCase {
+  const char* name;
+  Shape shape;
+  std::int32_t penWidth;
+  graphics::TBrushStyle brush;
+  graphics::TRect box;  // a line runs from (Left, Top) to (Right, Bottom)
+};
+
+using graphics::bsDiagCross, graphics::bsHorizontal, graphics::bsSolid;
+
+constexpr graphics::TRect kFullPicture{0, 0, 608, 496};
+constexpr graphics::TRect kLongDiagonal{0, 0, 607, 495};
+constexpr graphics::TRect kWideStroke{40, 40, 560, 450};
+constexpr graphics::TRect kShapeBox{150, 150, 450, 350};  // 300 by 200
+
+constexpr std::array kShapeCases{
+    ShapeCase{"line_1px", Shape::Line, 1, bsSolid, kLongDiagonal},
+    ShapeCase{"line_50px_round", Shape::Line, 50, bsSolid, kWideStroke},
+    ShapeCase{"rect_solid_pen1", Shape::Rectangle, 1, bsSolid, kShapeBox},
+    ShapeCase{"rect_solid_pen5", Shape::Rectangle, 5, bsSolid, kShapeBox},
+    ShapeCase{"rect_horizontal_pen1", Shape::Rectangle, 1, bsHorizontal, kShapeBox},
+    ShapeCase{"rect_diagcross_pen1", Shape::Rectangle, 1, bsDiagCross, kShapeBox},
+    ShapeCase{"rect_diagcross_pen5", Shape::Rectangle, 5, bsDiagCross, kShapeBox},
+    ShapeCase{"ellipse_solid_pen1", Shape::Ellipse, 1, bsSolid, kShapeBox},
+    ShapeCase{"ellipse_solid_pen5", Shape::Ellipse, 5, bsSolid, kShapeBox},
+    ShapeCase{"ellipse_horizontal_pen1", Shape::Ellipse, 1, bsHorizontal, kShapeBox},
+    ShapeCase{"ellipse_diagcross_pen1", Shape::Ellipse, 1, bsDiagCross, kShapeBox},
+    ShapeCase{"ellipse_diagcross_pen5", Shape::Ellipse, 5, bsDiagCross, kShapeBox},
+    ShapeCase{"fillrect_solid_full", Shape::FillRect, 1, bsSolid, kFullPicture},
+    ShapeCase{"fillrect_horizontal_full", Shape::FillRect, 1, bsHorizontal, kFullPicture},
+    ShapeCase{"fillrect_diagcross_full", Shape::FillRect, 1, bsDiagCross, kFullPicture},
+};
+
+}  // namespace bench

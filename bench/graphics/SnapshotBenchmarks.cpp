@@ -1,0 +1,97 @@
+// The snapshot of the rubber band: taking it (Assign) must not copy pixels, and putting it
+// back (Draw at (0, 0)) must copy only what changed since it was taken.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Benchmarks.h"
+#include "SamplePicture.h"
+#include "graphics/Canvas.h"
+
+namespace bench {
+namespace {
+
+using namespace graphics;
+
+// Takes the snapshot of one of two pictures of the given size in turn, so every Assign
+// drops a share and takes another, as at each press of the mouse.
+void AssignSnapshot(benchmark::State& state, std::int32_t width, std::int32_t height) {
+  TBitmap pictures[2] = {TBitmap(width, height), TBitmap(width, height)};
+  PaintSample(pictures[0], 1);
+  PaintSample(pictures[1], 2);
+  TBitmap snapshot;
+  unsigned turn = 0;
+  for (auto _ : state) {
+    snapshot.Assign(pictures[++turn & 1]);
+    benchmark::DoNotOptimize(snapshot);
+    benchmark::ClobberMemory();
+  }
+}
+
+void CopyAllPixels(benchmark::State& state) {
+  const std::size_t count = std::size_t{kPictureWidth} * kPictureHeight;
+  std::vector<Pixel> source(count, 0x00336699), target(count);
+  for (auto _ : state) {
+    std::memcpy(target.data(), source.data(), count * sizeof(Pixel));
+    benchmark::DoNotOptimize(target.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+// One move of the rubber band: the snapshot back, then the new 32 by 32 rectangle.
+void RubberBandMove(benchmark::State& state) {
+  TBitmap picture(kPictureWidth, kPictureHeight);
+  PaintSample(picture, 3);
+  TCanvas canvas(picture);
+  canvas.Pen.SetColor(clBlack);
+  canvas.Brush.SetColor(clRed);
+  TBitmap snapshot;
+  snapshot.Assign(picture);
+
+  std::int32_t step = 0;
+  const auto move = [&] {
+    canvas.Draw(0, 0, snapshot);
+    const std::int32_t x = 100 + step % 300, y = 80 + step % 200;
+    ++step;
+    return canvas.Rectangle(x, y, x + 32, y + 32);
+  };
+  move();  // the first move pays for the copy-on-write; what is measured is every later one
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(move());
+    benchmark::ClobberMemory();
+  }
+}
+
+// Draw when nothing ties the picture to the source: two unrelated bitmaps in turn.
+void DrawUnrelatedPicture(benchmark::State& state) {
+  TBitmap picture(kPictureWidth, kPictureHeight);
+  TBitmap sources[2] = {TBitmap(kPictureWidth, kPictureHeight), TBitmap(kPictureWidth, kPictureHeight)};
+  PaintSample(sources[0], 4);
+  PaintSample(sources[1], 5);
+  TCanvas canvas(picture);
+  unsigned turn = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(canvas.Draw(0, 0, sources[++turn & 1]));
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+
+std::vector<Comparison> RegisterSnapshotBenchmarks() {
+  benchmark::RegisterBenchmark("snapshot/assign_608x496", AssignSnapshot, kPictureWidth, kPictureHeight);
+  benchmark::RegisterBenchmark("snapshot/assign_4096x4096", AssignSnapshot, 4096, 4096);
+  benchmark::RegisterBenchmark("snapshot/memcpy_608x496", CopyAllPixels);
+  benchmark::RegisterBenchmark("snapshot/rubber_band_move", RubberBandMove);
+  benchmark::RegisterBenchmark("snapshot/draw_unrelated_608x496", DrawUnrelatedPicture);
+  return {
+      {"assign 4096x4096", "snapshot/assign_4096x4096", "snapshot/assign_608x496", "assign 608x496", "~1"},
+      {"assign 608x496", "snapshot/assign_608x496", "snapshot/memcpy_608x496", "memcpy 608x496x4", "<< 1"},
+      {"rubber-band move (32x32)", "snapshot/rubber_band_move", "snapshot/draw_unrelated_608x496",
+       "Draw of an unrelated 608x496", "<= 0.1"},
+      {"rubber-band move (32x32)", "snapshot/rubber_band_move", "snapshot/memcpy_608x496", "memcpy 608x496x4",
+       "<= 0.1"},
+  };
+}
+
+}  // namespace bench
