@@ -5,13 +5,24 @@
 
 namespace bench {
 
+namespace {
+
+bool IsMedian(const benchmark::BenchmarkReporter::Run& run) {
+  return run.run_type == benchmark::BenchmarkReporter::Run::RT_Aggregate && run.aggregate_name == "median";
+}
+
+}  // namespace
+
+// Shows one line per benchmark: the median when there are repetitions, else the single run.
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
-  ConsoleReporter::ReportRuns(runs);
+  std::vector<Run> shown;
   for (const Run& run : runs) {
+    if (run.repetitions > 1 ? IsMedian(run) : run.run_type == Run::RT_Iteration) shown.push_back(run);
     if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-    const double nanos = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+    const double nanos = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
     samples_[run.run_name.function_name].push_back(nanos);
   }
+  if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
 }
 
 std::optional<double> RatioReporter::NanosPerIteration(const std::string& name) const {
@@ -42,7 +53,7 @@ void PrintRatioTable(std::ostream& out, const RatioReporter& times, std::span<co
   char header[256];
   std::snprintf(header, sizeof header, "%-30s %12s %12s %9s  %-7s %s\n", "op", "ours_ns", "peer_ns", "ratio", "goal",
                 "peer");
-  out << "\nRatios measured in this run (CPU time per operation, median of repetitions)\n" << header;
+  out << "\nRatios measured in this run (wall time per operation, median of repetitions)\n" << header;
   for (const Comparison& row : rows) {
     PrintRow(out, row, times.NanosPerIteration(row.measured), times.NanosPerIteration(row.peer));
   }

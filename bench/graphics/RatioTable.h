@@ -24,7 +24,8 @@ struct Comparison {
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override;
-  // Median over repetitions of the CPU time per iteration; nothing if it did not run.
+  // Median over repetitions of the wall time per iteration, in nanoseconds; nothing if it
+  // did not run. Wall time, since QPainter may hand parts of a fill to other threads.
   std::optional<double> NanosPerIteration(const std::string& name) const;
 
  private:
