@@ -40,6 +40,12 @@ class TBitmap {
 
  private:
   struct Buffer;
+  // Makes buffer_ this bitmap's own (copying shared pixels unless all of them are about to be
+  // overwritten), records r as changed and returns the pixels.
+  Pixel* Detach(const TRect& r, bool overwritesAll);
+  void CopyRect(const Buffer& source, const TRect& r, std::int64_t dx, std::int64_t dy);
+  void SetBase(const std::shared_ptr<Buffer>& base);
+
   std::shared_ptr<Buffer> buffer_;
   // The buffer this one was last identical to, its version then, and what changed since.
   std::weak_ptr<Buffer> base_;

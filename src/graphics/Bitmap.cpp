@@ -1,0 +1,128 @@
+#include "graphics/Bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+namespace graphics {
+
+// Pixels of one size, shared by every bitmap that holds them. The version counts the
+// writes made in place, so a bitmap that remembers this buffer as its base can tell
+// whether the pixels are still the ones it was identical to.
+struct TBitmap::Buffer {
+  Buffer(std::int32_t w, std::int32_t h) : width(w), height(h), pixels(PixelCount(w, h)) {}
+
+  static std::size_t PixelCount(std::int32_t w, std::int32_t h) {
+    const auto count = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
+    constexpr auto limit =
+        static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max()) / sizeof(Pixel);
+    if (count > limit) throw std::length_error("TBitmap: too many pixels");
+    return static_cast<std::size_t>(count);
+  }
+
+  Pixel* Row(std::int32_t y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
+  const Pixel* Row(std::int32_t y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
+
+  std::int32_t width;
+  std::int32_t height;
+  std::vector<Pixel> pixels;
+  std::uint64_t version = 0;
+};
+
+TBitmap::TBitmap(std::int32_t width, std::int32_t height) { SetSize(width, height); }
+
+void TBitmap::SetSize(std::int32_t width, std::int32_t height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  buffer_ = (width == 0 || height == 0) ? nullptr : std::make_shared<Buffer>(width, height);
+  SetBase(nullptr);
+}
+
+std::int32_t TBitmap::Width() const { return buffer_ ? buffer_->width : 0; }
+std::int32_t TBitmap::Height() const { return buffer_ ? buffer_->height : 0; }
+
+void TBitmap::Assign(const TBitmap& source) {
+  if (&source == this) return;
+  buffer_ = source.buffer_;
+  SetBase(nullptr);
+}
+
+const Pixel* TBitmap::Bits() const { return buffer_ ? buffer_->pixels.data() : nullptr; }
+const Pixel* TBitmap::ScanLine(std::int32_t y) const { return buffer_->Row(y); }
+Pixel TBitmap::PixelAt(std::int32_t x, std::int32_t y) const { return buffer_->Row(y)[x]; }
+
+Pixel* TBitmap::BeginWrite(const TRect& r) { return Detach(r, false); }
+
+void TBitmap::SetBase(const std::shared_ptr<Buffer>& base) {
+  base_ = base;
+  baseVersion_ = base ? base->version : 0;
+  changedSinceBase_ = {};
+}
+
+Pixel* TBitmap::Detach(const TRect& r, bool overwritesAll) {
+  if (!buffer_) return nullptr;
+  if (buffer_.use_count() > 1) {
+    // The pixels we shared become the base: until either side writes them again,
+    // only what this bitmap changes from now on differs from them.
+    std::shared_ptr<Buffer> shared = std::move(buffer_);
+    buffer_ = std::make_shared<Buffer>(shared->width, shared->height);
+    if (!overwritesAll) buffer_->pixels = shared->pixels;
+    SetBase(shared);
+  }
+  ++buffer_->version;
+  changedSinceBase_ = changedSinceBase_.United(r);
+  return buffer_->pixels.data();
+}
+
+void TBitmap::CopyRect(const Buffer& source, const TRect& r, std::int64_t dx, std::int64_t dy) {
+  // r is in this bitmap's coordinates and its source lies inside source: the source pixel
+  // of (x, y) is (x - dx, y - dy).
+  const auto width = static_cast<std::size_t>(r.Width());
+  const auto sourceLeft = static_cast<std::int32_t>(r.Left - dx);
+  for (std::int32_t y = r.Top; y < r.Bottom; ++y) {
+    const auto sourceY = static_cast<std::int32_t>(y - dy);
+    std::memcpy(buffer_->Row(y) + r.Left, source.Row(sourceY) + sourceLeft, width * sizeof(Pixel));
+  }
+}
+
+TRect TBitmap::CopyFrom(const TBitmap& source, std::int32_t x, std::int32_t y) {
+  if (!buffer_ || !source.buffer_) return {};
+  // Holding the source's pixels keeps them apart from ours while we write, even when
+  // source is this bitmap or shares our buffer.
+  const std::shared_ptr<Buffer> from = source.buffer_;
+  const TRect bounds = BoundsRect();
+
+  const bool aligned = x == 0 && y == 0 && from->width == buffer_->width && from->height == buffer_->height;
+  if (aligned) {
+    if (from == buffer_) return {};
+    // Both sides remember the pixels they were last identical to: when one side's base is
+    // the other's current pixels, only the rectangle it changed since can differ.
+    TRect r = bounds;
+    if (base_.lock() == from && from->version == baseVersion_) {
+      r = changedSinceBase_.Intersected(bounds);
+    } else if (source.base_.lock() == buffer_ && buffer_->version == source.baseVersion_) {
+      r = source.changedSinceBase_.Intersected(bounds);
+    }
+    if (!r.IsEmpty()) {
+      Detach(r, r == bounds);
+      CopyRect(*from, r, 0, 0);
+    }
+    SetBase(from);
+    return r;
+  }
+
+  const std::int64_t left = std::max<std::int64_t>(x, 0);
+  const std::int64_t top = std::max<std::int64_t>(y, 0);
+  const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + from->width, bounds.Right);
+  const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{y} + from->height, bounds.Bottom);
+  if (left >= right || top >= bottom) return {};
+  const TRect r{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), static_cast<std::int32_t>(right),
+                static_cast<std::int32_t>(bottom)};
+  Detach(r, r == bounds);
+  CopyRect(*from, r, x, y);
+  return r;
+}
+
+}  // namespace graphics
