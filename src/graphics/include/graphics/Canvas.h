@@ -37,6 +37,7 @@ class TCanvas {
 
  private:
   TRect Changed(const TRect& r);
+  TRect DrawRectangle(const TRect& box);  // box normalized; reports nothing
 
   TBitmap& target_;
   TPoint penPos_{};

@@ -1,0 +1,134 @@
+#include "raster/Line.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace graphics::raster {
+namespace {
+
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {  // d > 0
+  return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+
+// floor((2 * a * b + c) / (2 * d)) for a, b, d below 2^32 (d > 0) and |c| below 2^34, when the
+// quotient a * b / d is below 2^62. The product a * b fits in 64 unsigned bits; 2 * a * b
+// might not, so the division is split: a * b = q * d + r, and (2r + c) / 2d is small.
+std::int64_t FloorDiv2(std::uint64_t a, std::uint64_t b, std::int64_t c, std::uint64_t d) {
+  const std::uint64_t product = a * b;
+  const auto q = static_cast<std::int64_t>(product / d);
+  const auto r = static_cast<std::int64_t>(product % d);
+  return q + FloorDiv(2 * r + c, 2 * static_cast<std::int64_t>(d));
+}
+
+// The first major step j with MinorOffset(j) >= k, for 1 <= k <= minor.
+std::int64_t FirstStepReaching(std::int64_t k, std::uint64_t minor, std::uint64_t major, std::int32_t bias) {
+  const auto m = static_cast<std::int64_t>(minor), big = static_cast<std::int64_t>(major);
+  return FloorDiv2(major, static_cast<std::uint64_t>(k), 2 * m - big - bias, minor);
+}
+
+}  // namespace
+
+std::int64_t MinorOffset(std::uint64_t j, std::uint64_t minor, std::uint64_t major, std::int32_t bias) {
+  return FloorDiv2(minor, j, static_cast<std::int64_t>(major) - 1 + bias, major);
+}
+
+TLineWalk ClipLine(TPoint a, TPoint b, const TRect& clip) {
+  TLineWalk walk;
+  const std::int64_t dx = std::int64_t{b.X} - a.X, dy = std::int64_t{b.Y} - a.Y;
+  if ((dx == 0 && dy == 0) || clip.IsEmpty()) return walk;
+
+  const auto adx = static_cast<std::uint64_t>(dx < 0 ? -dx : dx);
+  const auto ady = static_cast<std::uint64_t>(dy < 0 ? -dy : dy);
+  const bool xMajor = adx > ady;  // an exact diagonal is y-major
+  walk.xMajor = xMajor;
+  walk.stepX = dx < 0 ? -1 : 1;
+  walk.stepY = dy < 0 ? -1 : 1;
+  // Octants 1..8 clockwise from +x, y down: GDI steps on an exact half in 3, 5, 6 and 8,
+  // which sends halves to the smaller coordinate whichever way the line runs.
+  const bool left = dx < 0, up = dy < 0;
+  walk.bias = (left && (up || !xMajor)) || (!left && up && xMajor) ? 1 : 0;
+
+  // The line in major/minor terms: step j (0 <= j < major) is at major coordinate
+  // majorStart + majorDir * j and minor coordinate minorStart + minorDir * MinorOffset(j).
+  const std::uint64_t major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+  const std::int64_t majorStart = xMajor ? a.X : a.Y, minorStart = xMajor ? a.Y : a.X;
+  const std::int32_t majorDir = xMajor ? walk.stepX : walk.stepY, minorDir = xMajor ? walk.stepY : walk.stepX;
+  const std::int64_t majorLo = xMajor ? clip.Left : clip.Top, majorHi = xMajor ? clip.Right : clip.Bottom;
+  const std::int64_t minorLo = xMajor ? clip.Top : clip.Left, minorHi = xMajor ? clip.Bottom : clip.Right;
+
+  // Steps whose major coordinate lies inside the clip.
+  std::int64_t j0 = majorDir > 0 ? majorLo - majorStart : majorStart - majorHi + 1;
+  std::int64_t j1 = majorDir > 0 ? majorHi - majorStart : majorStart - majorLo + 1;
+  j0 = std::max<std::int64_t>(j0, 0);
+  j1 = std::min<std::int64_t>(j1, static_cast<std::int64_t>(major));
+  if (j0 >= j1) return walk;
+
+  // Minor offsets that keep the minor coordinate inside the clip. MinorOffset runs from 0
+  // up to at most minor and never decreases, so these offsets make one range of steps.
+  const std::int64_t k0 = minorDir > 0 ? minorLo - minorStart : minorStart - minorHi + 1;
+  const std::int64_t k1 = minorDir > 0 ? minorHi - minorStart : minorStart - minorLo + 1;
+  if (k1 <= 0 || k0 > static_cast<std::int64_t>(minor)) return walk;
+  const auto firstStep = [&](std::int64_t k) -> std::int64_t {
+    if (k <= 0) return 0;
+    if (k > static_cast<std::int64_t>(minor)) return static_cast<std::int64_t>(major);
+    return FirstStepReaching(k, minor, major, walk.bias);
+  };
+  j0 = std::max(j0, firstStep(k0));
+  j1 = std::min(j1, firstStep(k1));
+  if (j0 >= j1) return walk;
+
+  const std::int64_t kFirst = MinorOffset(static_cast<std::uint64_t>(j0), minor, major, walk.bias);
+  const std::int64_t kLast = MinorOffset(static_cast<std::uint64_t>(j1 - 1), minor, major, walk.bias);
+  walk.count = j1 - j0;
+  walk.minor2 = 2 * static_cast<std::int64_t>(minor);
+  walk.major2 = 2 * static_cast<std::int64_t>(major);
+  // The error before the test at step j is 2 * (minor * (j + 1) - major * k_j) - major. Both
+  // products fit in 64 unsigned bits and their difference is small, so wrapping arithmetic
+  // gives it exactly.
+  const std::uint64_t diff =
+      minor * static_cast<std::uint64_t>(j0 + 1) - major * static_cast<std::uint64_t>(kFirst);
+  walk.error = 2 * static_cast<std::int64_t>(diff) - static_cast<std::int64_t>(major);
+
+  const std::int64_t majorFirst = majorStart + majorDir * j0, minorFirst = minorStart + minorDir * kFirst;
+  const std::int64_t majorLast = majorStart + majorDir * (j1 - 1), minorLast = minorStart + minorDir * kLast;
+  const std::int64_t xFirst = xMajor ? majorFirst : minorFirst, yFirst = xMajor ? minorFirst : majorFirst;
+  const std::int64_t xLast = xMajor ? majorLast : minorLast, yLast = xMajor ? minorLast : majorLast;
+  walk.x = static_cast<std::int32_t>(xFirst);
+  walk.y = static_cast<std::int32_t>(yFirst);
+  walk.bounds = {static_cast<std::int32_t>(std::min(xFirst, xLast)), static_cast<std::int32_t>(std::min(yFirst, yLast)),
+                 static_cast<std::int32_t>(std::max(xFirst, xLast) + 1),
+                 static_cast<std::int32_t>(std::max(yFirst, yLast) + 1)};
+  return walk;
+}
+
+void PlotLine(const TLineWalk& walk, TPixels px, Pixel color) {
+  if (walk.count <= 0) return;
+  const std::ptrdiff_t stride = px.stride;
+  if (walk.minor2 == 0) {
+    if (walk.xMajor) {
+      std::fill_n(px.Row(walk.y) + walk.bounds.Left, walk.count, color);
+    } else {
+      Pixel* p = px.Row(walk.bounds.Top) + walk.x;
+      for (std::int64_t i = 0; i < walk.count; ++i) p[i * stride] = color;
+    }
+    return;
+  }
+  // Offsets rather than a moving pointer: the step after the last pixel may point outside.
+  const std::ptrdiff_t majorStep = walk.xMajor ? walk.stepX : walk.stepY * stride;
+  const std::ptrdiff_t minorStep = walk.xMajor ? walk.stepY * stride : walk.stepX;
+  const std::int64_t threshold = -walk.bias;
+  std::ptrdiff_t at = walk.y * stride + walk.x;
+  std::int64_t error = walk.error;
+  for (std::int64_t n = walk.count;;) {
+    px.bits[at] = color;
+    if (--n == 0) break;
+    if (error > threshold) {
+      at += minorStep;
+      error -= walk.major2;
+    }
+    error += walk.minor2;
+    at += majorStep;
+  }
+}
+
+}  // namespace graphics::raster

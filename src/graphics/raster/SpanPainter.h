@@ -1,0 +1,41 @@
+#pragma once
+// Paints horizontal runs of pixels in one colour, solid or as one of GDI's hatch patterns.
+#include <cstddef>
+#include <cstdint>
+
+#include "graphics/Color.h"
+#include "graphics/PenBrush.h"
+#include "graphics/Rect.h"
+
+namespace graphics::raster {
+
+// The writable pixels of a bitmap: rows top-down, stride pixels apart.
+struct TPixels {
+  Pixel* bits = nullptr;
+  std::int32_t stride = 0;
+  Pixel* Row(std::int32_t y) const { return bits + static_cast<std::ptrdiff_t>(y) * stride; }
+};
+
+class TSpanPainter {
+ public:
+  // A pen paints solid; a brush paints as its style says (bsClear: nothing).
+  static TSpanPainter Solid(Pixel color) { return TSpanPainter(color, bsSolid); }
+  TSpanPainter(Pixel color, TBrushStyle style);
+
+  bool PaintsNothing() const { return clear_; }
+
+  // Paints the run [x0, x1) of row y; callers clip. Hatches are 8 by 8 cells anchored at
+  // (0, 0) with a transparent background. Returns the columns actually painted, [first, last + 1),
+  // or an empty pair (first == last) when no pixel of the run belongs to the pattern.
+  struct TColumns {
+    std::int32_t first = 0, last = 0;
+  };
+  TColumns Paint(TPixels px, std::int32_t y, std::int32_t x0, std::int32_t x1) const;
+
+ private:
+  Pixel color_;
+  const std::uint8_t* hatch_ = nullptr;  // 8 row masks, bit c = column c; nullptr: solid
+  bool clear_ = false;
+};
+
+}  // namespace graphics::raster
