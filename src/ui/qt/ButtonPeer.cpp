@@ -1,0 +1,24 @@
+#include "ButtonPeer.h"
+
+#include "PeerSupport.h"
+
+namespace ui::qt {
+
+// The face keeps the platform's own colours, as native push buttons do.
+ButtonPeer::ButtonPeer(TButton& button, QWidget* parent) : QPushButton(parent), button_(&button) {
+  setObjectName(QString::fromStdString(button.Name()));
+  setAutoDefault(false);
+  setDefault(false);
+  setFocusPolicy(Qt::StrongFocus);
+  for (Change what : {Change::Bounds, Change::Font, Change::Caption}) Changed(what);
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (button_) button_->UserClick();
+  });
+}
+
+void ButtonPeer::Changed(Change what) {
+  if (!button_ || ShowCommonChange(*this, *button_, what)) return;
+  if (what == Change::Caption) setText(QString::fromStdString(button_->Caption()));
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,17 @@
+#pragma once
+// Whether Qt will find a display to open. Qt's xcb platform aborts the process when it
+// cannot connect, so the program asks first and ends with a message of its own instead.
+#include <string>
+
+namespace ui::qt {
+
+struct DisplayCheck {
+  bool available = false;
+  std::string problem;  // why not, for the one line the program prints
+};
+
+// Looks at QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY; for the X11 platform it tries a
+// connection. Platforms that need no display (offscreen, minimal, vnc...) are always available.
+DisplayCheck CheckDisplay();
+
+}  // namespace ui::qt

@@ -1,0 +1,54 @@
+#include "FormWindow.h"
+
+#include <QResizeEvent>
+
+#include "PeerSupport.h"
+#include "QtColors.h"
+
+namespace ui::qt {
+
+FormWindow::FormWindow(TForm& form) : form_(&form) {
+  setObjectName(QString::fromStdString(form.Name()));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setAutoFillBackground(true);
+  for (Change what : {Change::Caption, Change::Color, Change::Font, Change::Bounds}) Changed(what);
+}
+
+void FormWindow::Changed(Change what) {
+  if (!form_) return;
+  switch (what) {
+    case Change::Bounds: ShowPlace(); break;
+    case Change::Caption: setWindowTitle(QString::fromStdString(form_->Caption())); break;
+    case Change::Color: ShowBackground(); break;
+    case Change::Font: ShowFont(*this, *form_); break;
+    case Change::Visible: setVisible(form_->Visible()); break;
+    case Change::State: break;
+  }
+}
+
+// setGeometry places the client area, the frame going around it. A model change that only
+// follows the user's resizing must not move the window back to where it opened.
+void FormWindow::ShowPlace() {
+  const QRect wanted(form_->Left(), form_->Top(), form_->ClientWidth(), form_->ClientHeight());
+  if (placeShown_ != wanted.topLeft()) {
+    setGeometry(wanted);
+  } else if (wanted.size() != size()) {
+    resize(wanted.size());
+  }
+  placeShown_ = wanted.topLeft();
+}
+
+void FormWindow::ShowBackground() {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ToQColor(form_->EffectiveColor()));
+  setPalette(palette);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const QSize size = event->size();
+  if (form_ && (size.width() != form_->ClientWidth() || size.height() != form_->ClientHeight()))
+    form_->UserResized(size.width(), size.height());
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,31 @@
+#pragma once
+// The form's native window: a top-level widget whose client area stands at the form's Left
+// and Top and has the form's client size, in the form's colour, caption and font. The
+// controls are its children, placed absolutely; resizing the window moves none of them.
+#include <QWidget>
+
+#include <optional>
+
+#include "ui/Form.h"
+
+namespace ui::qt {
+
+class FormWindow final : public QWidget, public ControlPeer {
+ public:
+  explicit FormWindow(TForm& form);
+
+  void Changed(Change what) override;
+  void ControlDestroyed() override { form_ = nullptr; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ShowPlace();
+  void ShowBackground();
+
+  TForm* form_;
+  std::optional<QPoint> placeShown_;  // the client position last taken from the model
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,30 @@
+#pragma once
+// The drawing area: shows the picture unscaled at its top-left corner, repaints only the
+// rectangles the canvas reports, and hands every press, move and release to the model with
+// the position relative to the area and whether the pointer is over it.
+#include <QWidget>
+
+#include "ui/Image.h"
+
+namespace ui::qt {
+
+class ImagePeer final : public QWidget, public ControlPeer {
+ public:
+  ImagePeer(TImage& image, QWidget* parent);
+
+  void Changed(Change what) override;
+  void InvalidateRect(const TRect& r) override;
+  void SetMouseCapture(bool capture) override;
+  void ControlDestroyed() override { image_ = nullptr; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  TImage* image_;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,74 @@
+#include "QtBackend.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "DisplayCheck.h"
+#include "FormWindow.h"
+#include "PeerFactory.h"
+#include "QtColors.h"
+#include "ui/Exceptions.h"
+#include "ui/Form.h"
+
+namespace ui {
+
+std::unique_ptr<Backend> CreatePlatformBackend() { return std::make_unique<qt::QtBackend>(); }
+
+}  // namespace ui
+
+namespace ui::qt {
+namespace {
+
+int argumentCount = 1;
+char programName[] = "kresbar";
+char* arguments[] = {programName, nullptr};
+
+}  // namespace
+
+QtBackend::QtBackend() = default;
+
+// The windows go before the application object that their widgets need.
+QtBackend::~QtBackend() { windows_.clear(); }
+
+void QtBackend::Initialize() {
+  if (QApplication::instance()) return;
+  const DisplayCheck display = CheckDisplay();
+  if (!display.available) throw BackendError(display.problem);
+  // Sizes are device pixels: one model pixel is one screen pixel at any density.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qunsetenv("QT_SCALE_FACTOR");
+  QApplication::setApplicationName("kresbar");
+  QApplication::setDesktopFileName("kresbar");
+  application_ = std::make_unique<QApplication>(argumentCount, arguments);
+}
+
+void QtBackend::CreateWindow(TForm& form) {
+  auto window = std::make_unique<FormWindow>(form);
+  form.SetPeer(window.get());
+  CreatePeers(form, *window);
+  form.HandleCreated();
+  for (TControl* control : form.Controls()) control->HandleCreated();
+  windows_[&form] = std::move(window);
+}
+
+void QtBackend::Run(TForm& mainForm) {
+  const auto found = windows_.find(&mainForm);
+  if (found == windows_.end()) return;
+  found->second->show();
+  QApplication::exec();
+}
+
+void QtBackend::Quit() { QApplication::quit(); }
+
+bool QtBackend::ShowException(const std::string& message) {
+  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString::fromStdString(message));
+  QPushButton* goOn = box.addButton("Continue", QMessageBox::AcceptRole);
+  box.addButton("End program", QMessageBox::DestructiveRole);
+  box.setDefaultButton(goOn);
+  box.exec();
+  return box.clickedButton() == goOn;
+}
+
+TColor QtBackend::SystemColor(int index) { return PaletteSystemColor(index); }
+
+}  // namespace ui::qt

@@ -1,0 +1,32 @@
+#pragma once
+// The Linux back end: Qt 6 Widgets. One top-level widget per form, one child widget per
+// control at the control's place in device pixels, with no scaling for screen density.
+#include <QApplication>
+
+#include <map>
+#include <memory>
+
+#include "ui/Backend.h"
+
+namespace ui::qt {
+
+class FormWindow;
+
+class QtBackend final : public Backend {
+ public:
+  QtBackend();
+  ~QtBackend() override;
+
+  void Initialize() override;
+  void CreateWindow(TForm& form) override;
+  void Run(TForm& mainForm) override;
+  void Quit() override;
+  bool ShowException(const std::string& message) override;
+  TColor SystemColor(int index) override;
+
+ private:
+  std::unique_ptr<QApplication> application_;  // none when the test or tool made its own
+  std::map<const TForm*, std::unique_ptr<FormWindow>> windows_;
+};
+
+}  // namespace ui::qt
