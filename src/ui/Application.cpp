@@ -1,0 +1,71 @@
+#include "ui/Application.h"
+
+#include <iostream>
+
+#include "graphics/Color.h"
+#include "ui/Form.h"
+
+namespace ui {
+
+bool RequireDerivedFormResource = false;
+
+namespace {
+TApplication theApplication;
+}  // namespace
+
+TApplication* Application = &theApplication;
+
+// The colour provider is a static of graphics made on first use; using it here makes it
+// outlive the program's application object, whose destructor resets it.
+TApplication::TApplication() : TComponent(nullptr) { graphics::SetSystemColorProvider({}); }
+
+TApplication::~TApplication() {
+  FreeComponents();
+  graphics::SetSystemColorProvider({});
+  backend_.reset();
+}
+
+void TApplication::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
+
+void TApplication::Run() {
+  if (!mainForm_ || terminated_ || !backend_) return;
+  backend_->Run(*mainForm_);
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  if (backend_) backend_->Quit();
+}
+
+void TApplication::HandleException(std::exception_ptr error) {
+  std::string message = ExceptionMessage(error);
+  if (!backend_) {
+    std::cerr << message << '\n';
+    return;
+  }
+  if (!backend_->ShowException(message)) Terminate();
+}
+
+void TApplication::ReportFatal(std::exception_ptr error) {
+  std::string message = ExceptionMessage(error);
+  if (backend_) {
+    backend_->ShowException(message);
+  } else {
+    std::cerr << message << '\n';
+  }
+  Terminate();
+}
+
+std::string TApplication::ExceptionMessage(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "Unknown exception";
+  }
+}
+
+void ReportHandlerException(std::exception_ptr error) { Application->HandleException(error); }
+
+}  // namespace ui

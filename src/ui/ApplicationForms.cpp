@@ -1,0 +1,19 @@
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/FormLoading.h"
+
+namespace ui {
+
+void TApplication::FinishCreating(TForm& form) {
+  try {
+    LoadForm(form);
+  } catch (...) {
+    ReportFatal(std::current_exception());
+    return;
+  }
+  form.DoCreate();
+  if (!mainForm_) mainForm_ = &form;
+  if (backend_) backend_->CreateWindow(form);
+}
+
+}  // namespace ui

@@ -1,0 +1,10 @@
+#include "ui/Button.h"
+
+namespace ui {
+
+TButton::TButton(TComponent* owner) : TWinControl(owner) {
+  SetTabStop(true);
+  SetBounds(0, 0, 75, 25);
+}
+
+}  // namespace ui

@@ -1,0 +1,7 @@
+#include "ui/Peer.h"
+
+namespace ui {
+
+ControlPeer::~ControlPeer() = default;
+
+}  // namespace ui

@@ -1,0 +1,79 @@
+#pragma once
+// The application object: brings up the back end, creates the forms, runs the message loop,
+// reports exceptions that escape handlers, and frees the forms it owns when it is destroyed
+// (the last created first), before it lets the back end go.
+//
+// Start-up of a program:
+//   ui::RequireDerivedFormResource = true;
+//   ui::Application->Initialize();
+//   ui::Application->CreateForm(MyForm);   // MyForm: a TMyForm* variable
+//   ui::Application->Run();
+#include <exception>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "ui/Backend.h"
+#include "ui/Component.h"
+
+namespace ui {
+
+class TForm;
+
+// When set, a form class created by CreateForm must have a stored description.
+extern bool RequireDerivedFormResource;
+
+class TApplication : public TComponent {
+ public:
+  TApplication();
+  ~TApplication() override;
+
+  std::string_view ClassName() const override { return "TApplication"; }
+
+  // Installs the back end to use; without one, Initialize() takes CreatePlatformBackend().
+  void SetBackend(std::unique_ptr<Backend> backend);
+  Backend* GetBackend() const { return backend_.get(); }
+
+  // Brings up the back end and makes it the source of system colours.
+  // Throws BackendError when the toolkit cannot start.
+  void Initialize();
+
+  // Creates a form of class F owned by the application and stores it in var before its
+  // description is read; then reads the description (LoadForm), raises OnCreate, makes the
+  // first form the main form and has the back end create its native window, hidden.
+  // An exception while constructing or reading is reported and ends the program.
+  template <class F>
+  void CreateForm(F*& var) {
+    static_assert(std::is_base_of_v<TForm, F>, "CreateForm takes a form class");
+    F* form = new F(this);
+    var = form;
+    FinishCreating(*form);
+  }
+
+  // Shows the main form and runs the message loop until the main form is closed or
+  // Terminate() is called. Returns at once when there is no main form or after Terminate().
+  void Run();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  // Reports an exception that escaped a handler; the user goes on or ends the program.
+  void HandleException(std::exception_ptr error);
+
+  TForm* MainForm() const { return mainForm_; }
+
+  // The text of the report for an exception.
+  static std::string ExceptionMessage(std::exception_ptr error);
+
+ private:
+  void FinishCreating(TForm& form);
+  void ReportFatal(std::exception_ptr error);
+
+  std::unique_ptr<Backend> backend_;
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+};
+
+// The program's application object. Tests may point it at an instance of their own.
+extern TApplication* Application;
+
+}  // namespace ui

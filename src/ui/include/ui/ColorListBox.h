@@ -1,0 +1,75 @@
+#pragma once
+// TColorListBox: a list of colours, each entry a caption ("clBlack") and a TColor: the 51
+// entries of graphics::StandardColors(), built when the list is created and again when
+// loading ends.
+//
+// Selected reads the colour of the selected entry; while no entry is selected, or before
+// the native window exists, the stored selection value (clBlack unless set). Setting it
+// stores the value and, once the native window exists, selects the first entry of that
+// colour or none; it raises nothing. When the native window appears (HandleCreated) the
+// list selects the first entry with the stored colour, silently.
+//
+//   user action (mouse or keyboard)           | selection           | OnClick
+//   ------------------------------------------+---------------------+--------
+//   selects entry i                           | i, stored = colour  | once
+//   selects the entry that is selected already| unchanged           | once again
+#include <string>
+#include <vector>
+
+#include "ui/WinControl.h"
+
+namespace ui {
+
+struct ColorListEntry {
+  std::string caption;
+  TColor color;
+};
+
+class TColorListBox : public TWinControl {
+ public:
+  explicit TColorListBox(TComponent* owner);
+  std::string_view ClassName() const override { return "TColorListBox"; }
+  const PropertyTable& Properties() const override;
+
+  int ItemCount() const { return static_cast<int>(entries_.size()); }
+  const std::string& ItemCaption(int i) const { return entries_.at(i).caption; }
+  TColor ItemColor(int i) const { return entries_.at(i).color; }
+  int ItemIndex() const { return itemIndex_; }  // -1: none
+
+  TColor Selected() const;
+  void SetSelected(TColor color);
+
+  // Width of the swatch in pixels.
+  int ColorRectWidth() const { return colorRectWidth_; }
+  void SetColorRectWidth(int width);
+  // Swatch colours for entries this list never holds (clDefault, clNone); kept as stored.
+  TColor DefaultColorColor() const { return defaultColorColor_; }
+  void SetDefaultColorColor(TColor c) { defaultColorColor_ = c; }
+  TColor NoneColorColor() const { return noneColorColor_; }
+  void SetNoneColorColor(TColor c) { noneColorColor_ = c; }
+  // Row height in pixels; 0: the platform's default for a list that draws its own rows.
+  int ItemHeight() const { return itemHeight_; }
+  void SetItemHeight(int height);
+
+  // The user selected entry index (0..ItemCount()-1) with the mouse or the keyboard.
+  void UserSelect(int index);
+
+ protected:
+  void Loaded() override;
+  void AfterHandleCreated() override;
+
+ private:
+  void BuildEntries();
+  void SelectStoredColor();
+  int IndexOf(TColor color) const;
+
+  std::vector<ColorListEntry> entries_;
+  int itemIndex_ = -1;
+  TColor selected_ = graphics::clBlack;
+  int colorRectWidth_ = 14;
+  TColor defaultColorColor_ = graphics::clBlack;
+  TColor noneColorColor_ = graphics::clBlack;
+  int itemHeight_ = 0;
+};
+
+}  // namespace ui
