@@ -1,0 +1,18 @@
+#include "PaintedControl.h"
+
+namespace ui::win32 {
+
+PaintedControl::~PaintedControl() {
+  if (control_) control_->SetPeer(nullptr);
+}
+
+void PaintedControl::Changed(Change) { Repaint(); }
+
+void PaintedControl::Repaint() {
+  if (!control_) return;
+  form_.InvalidateClient(shownArea_);
+  shownArea_ = Area();
+  form_.InvalidateClient(shownArea_);
+}
+
+}  // namespace ui::win32

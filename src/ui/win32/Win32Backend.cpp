@@ -1,0 +1,59 @@
+#include "Win32Backend.h"
+
+#include "Text.h"
+#include "graphics/Color.h"
+#include "ui/Exceptions.h"
+
+namespace ui::win32 {
+
+Win32Backend::~Win32Backend() { graphics::SetSystemColorProvider({}); }
+
+void Win32Backend::Initialize() {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+  if (!InitCommonControlsEx(&controls)) throw BackendError("the common controls could not be initialised");
+  graphics::SetSystemColorProvider([this](int index) { return SystemColor(index); });
+}
+
+void Win32Backend::CreateWindow(TForm& form) {
+  auto window = std::make_unique<FormWindow>(form);
+  // The first form is the main window: closing it ends the program.
+  bool isMain = mainForm_ == nullptr;
+  if (isMain) mainForm_ = &form;
+  window->Create(isMain);
+  windows_[&form] = std::move(window);
+}
+
+void Win32Backend::Run(TForm& mainForm) {
+  auto found = windows_.find(&mainForm);
+  if (found == windows_.end()) return;
+  HWND main = found->second->Window();
+  found->second->Show();
+
+  MSG msg{};
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    // The dialog keys (Tab, arrows, space) move the focus among the controls as in a dialog.
+    HWND active = GetActiveWindow();
+    if (active && IsWindow(main) && IsDialogMessageW(active, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+void Win32Backend::Quit() { PostQuitMessage(0); }
+
+bool Win32Backend::ShowException(const std::string& message) {
+  HWND owner = GetActiveWindow();
+  std::wstring text = Widen(message) + L"\n\nGo on with the program? (No ends it.)";
+  int answer = MessageBoxW(owner, text.c_str(), L"kresbar", MB_YESNO | MB_ICONERROR | MB_TASKMODAL);
+  return answer != IDNO;
+}
+
+TColor Win32Backend::SystemColor(int index) {
+  // Index 31 is the class library's own name for the button face.
+  if (index == 31) index = COLOR_BTNFACE;
+  return static_cast<TColor>(GetSysColor(index));
+}
+
+}  // namespace ui::win32
+
+std::unique_ptr<ui::Backend> ui::CreatePlatformBackend() { return std::make_unique<win32::Win32Backend>(); }
