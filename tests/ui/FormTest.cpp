@@ -1,0 +1,77 @@
+// The form's client area, the controls' inherited colour and font, and the tab order.
+#include <gtest/gtest.h>
+
+#include "Recording.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace {
+
+using namespace graphics;
+
+TEST(ClientArea, ResizingChangesClientRectButMovesNoControlAndNotThePicture) {
+  ui::TForm form(nullptr);
+  form.SetBounds(558, 134, 924, 534);
+  auto* image = new ui::TImage(&form);
+  image->SetParent(&form);
+  image->SetBounds(296, 24, 608, 496);
+  image->Canvas();
+
+  EXPECT_EQ(form.ClientRect(), (TRect{0, 0, 924, 534}));
+  form.UserResized(300, 200);
+  EXPECT_EQ(form.ClientRect(), (TRect{0, 0, 300, 200}));
+  EXPECT_EQ(form.Left(), 558);
+  EXPECT_EQ(image->BoundsRect(), (TRect{296, 24, 904, 520}));
+  EXPECT_EQ(image->Picture().Width(), 608);
+  EXPECT_EQ(image->Picture().Height(), 496);
+}
+
+TEST(Inheritance, ControlsShowTheFormColourAndFontUnlessTheyHaveTheirOwn) {
+  ui::TForm form(nullptr);
+  form.SetColor(16564913);
+  form.SetFont({"Purisa", -15, ui::fsBold | ui::fsItalic, clDefault});
+  auto* heading = new ui::TLabel(&form);
+  auto* radio = new ui::TRadioButton(&form);
+  auto* button = new ui::TButton(&form);
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{heading, radio, button}) c->SetParent(&form);
+  heading->SetParentColor(false);
+  button->SetColor(16768959);
+
+  EXPECT_EQ(heading->EffectiveColor(), clNone);  // no background of its own
+  EXPECT_EQ(radio->EffectiveColor(), 16564913);
+  EXPECT_EQ(button->EffectiveColor(), 16768959);
+  EXPECT_EQ(heading->EffectiveFont().Name, "Purisa");
+  EXPECT_EQ(button->EffectiveFont().Height, -15);
+}
+
+TEST(TabOrder, TabVisitsTabStopsByTabOrderSkippingTheRest) {
+  ui::TForm form(nullptr);
+  struct Row {
+    const char* name;
+    int tabOrder;
+  };
+  auto add = [&form](ui::TWinControl* c, Row row) {
+    c->SetName(row.name);
+    c->SetTabOrder(row.tabOrder);
+    c->SetParent(&form);
+  };
+  add(new ui::TButton(&form), {"zmaz", 0});
+  add(new ui::TColorListBox(&form), {"ColorListBox1", 2});
+  add(new ui::TTrackBar(&form), {"TrackBar1", 3});
+  add(new ui::TButton(&form), {"guma", 4});
+  add(new ui::TColorListBox(&form), {"ColorListBox2", 1});
+  add(new ui::TRadioButton(&form), {"horizontal", 6});
+  auto* solid = new ui::TRadioButton(&form);
+  add(solid, {"solid", 7});
+  solid->SetChecked(true);
+  auto* hidden = new ui::TButton(&form);
+  add(hidden, {"hidden", 5});
+  hidden->SetVisible(false);
+  new ui::TSpeedButton(&form);
+
+  std::string order;
+  for (auto* c : form.TabList()) order += c->Name() + " ";
+  EXPECT_EQ(order, "zmaz ColorListBox2 ColorListBox1 TrackBar1 guma solid ");
+}
+
+}  // namespace
