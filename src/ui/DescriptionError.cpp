@@ -1,15 +1,20 @@
 #include "ui/DescriptionReader.h"
 
 namespace ui {
-namespace {
-
-std::string Message(std::string_view source, int line, std::string_view problem, std::string_view word) {
-  return std::string(source) + ":" + std::to_string(line) + ": " + std::string(problem) + " '" + std::string(word) + "'";
-}
-
-}  // namespace
 
 EDescriptionError::EDescriptionError(std::string_view source, int line, std::string_view problem, std::string_view word)
-    : std::runtime_error(Message(source, line, problem, word)), source_(source), line_(line), word_(word) {}
+    : EDescriptionError(Detail{}, source, line, word, std::string(problem) + " '" + std::string(word) + "'") {}
+
+EDescriptionError::EDescriptionError(Detail, std::string_view source, int line, std::string_view word,
+                                     std::string_view detail)
+    : std::runtime_error(std::string(source) + ":" + std::to_string(line) + ": " + std::string(detail)),
+      source_(source),
+      line_(line),
+      word_(word) {}
+
+EDescriptionError EDescriptionError::WithDetail(std::string_view source, int line, std::string_view word,
+                                                std::string_view detail) {
+  return EDescriptionError(Detail{}, source, line, word, detail);
+}
 
 }  // namespace ui

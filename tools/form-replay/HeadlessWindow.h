@@ -1,0 +1,42 @@
+#pragma once
+// The sketch window as the program builds it, with no toolkit: an application object of its
+// own with a headless back end, the compiled-in description, FormCreate, and the controls
+// told that their native windows exist, so that they reach their start states.
+#include <memory>
+
+#include "platno/TPelunkaKresli.h"
+#include "ui/Application.h"
+#include "ui/HeadlessBackend.h"
+
+namespace formreplay {
+
+class HeadlessSession {
+ public:
+  // Installs the session's application object as ui::Application.
+  HeadlessSession();
+  // Frees the forms and puts the previous application object back.
+  ~HeadlessSession();
+  HeadlessSession(const HeadlessSession&) = delete;
+  HeadlessSession& operator=(const HeadlessSession&) = delete;
+
+  // Creates a window of class F (TPelunkaKresli or a class derived from it) as the program
+  // does, and stores it in platno::PelunkaKresli too. nullptr when creating it failed; the
+  // report is in Backend().exceptionReports.
+  template <class F>
+  F* CreateWindow() {
+    F* window = nullptr;
+    application_->CreateForm(window);
+    platno::PelunkaKresli = window;
+    return Backend().exceptionReports.empty() ? window : nullptr;
+  }
+
+  ui::TApplication& Application() { return *application_; }
+  ui::HeadlessBackend& Backend() { return *backend_; }
+
+ private:
+  ui::TApplication* previous_;
+  std::unique_ptr<ui::TApplication> application_;
+  ui::HeadlessBackend* backend_;
+};
+
+}  // namespace formreplay
