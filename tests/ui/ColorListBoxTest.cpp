@@ -51,6 +51,8 @@ struct SelectionCase {
   TColor readAfterHandle;
 };
 
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+
 class ColorListStartSelection : public testing::TestWithParam<SelectionCase> {};
 
 TEST_P(ColorListStartSelection, SelectedBeforeAndAfterTheNativeWindow) {

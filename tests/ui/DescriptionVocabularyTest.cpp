@@ -104,6 +104,8 @@ struct BadValue {
   const char* word;  // the message names it
 };
 
+void PrintTo(const BadValue& c, std::ostream* os) { *os << c.name; }
+
 class UnfitValues : public testing::TestWithParam<BadValue> {};
 
 TEST_P(UnfitValues, AreRefusedNamingTheValue) {

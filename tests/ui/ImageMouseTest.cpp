@@ -25,6 +25,8 @@ struct DeliveryCase {
   std::vector<bool> captureCalls;
 };
 
+void PrintTo(const DeliveryCase& c, std::ostream* os) { *os << c.name; }
+
 class DrawingArea {
  public:
   DrawingArea() {

@@ -60,6 +60,8 @@ struct GroupCase {
   std::vector<std::string> clicks;
 };
 
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
+
 void Play(ToolButtons& t, const Step& s) {
   TSpeedButton& b = t[s.button];
   switch (s.act) {
