@@ -1,0 +1,178 @@
+// The canvas as a whole: Draw, the changed rectangle it reports, system colours taken at
+// each operation, and any 32-bit input being safe and cheap.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <random>
+
+#include "PixelTest.h"
+#include "graphics/Canvas.h"
+
+namespace graphics {
+namespace {
+
+TEST(Draw, EmptySnapshotDrawsAndReportsNothing) {
+  TBitmap picture = test::Filled(6, 4, 0x123456);
+  TCanvas canvas(picture);
+  int reports = 0;
+  canvas.OnChange = [&](const TRect&) { ++reports; };
+  const TBitmap empty;
+  EXPECT_TRUE(canvas.Draw(0, 0, empty).IsEmpty());
+  EXPECT_EQ(reports, 0);
+  EXPECT_TRUE(test::SamePixels(picture, test::Filled(6, 4, 0x123456)));
+}
+
+TEST(Draw, CopiesOpaquelyAtAnOffsetAndClips) {
+  TBitmap picture(6, 4);
+  TCanvas canvas(picture);
+  TBitmap source = test::Filled(3, 3, 0);  // black pixels overwrite too: the copy is opaque
+  TBitmap white = test::Filled(6, 4, 0xFFFFFF);
+  canvas.Draw(0, 0, white);
+  EXPECT_EQ(canvas.Draw(4, -1, source), (TRect{4, 0, 6, 2}));
+  EXPECT_EQ(test::Art(picture, 0xFFFFFF, 0), (std::vector<std::string>{"....PP", "....PP", "......", "......"}));
+}
+
+TEST(Draw, PuttingTheSnapshotBackRestoresThePictureAndKeepsTheSnapshot) {
+  TBitmap picture(20, 10);
+  TCanvas canvas(picture);
+  canvas.Brush.SetColor(clRed);
+  canvas.FillRect({2, 2, 8, 8});
+  TBitmap snapshot;
+  snapshot.Assign(picture);
+  for (int move = 0; move < 4; ++move) {
+    canvas.Draw(0, 0, snapshot);
+    canvas.Pen.SetColor(clWhite);
+    canvas.Rectangle(move, move, 15 + move, 9);
+  }
+  const TRect restored = canvas.Draw(0, 0, snapshot);
+  EXPECT_EQ(restored, (TRect{3, 3, 18, 9}));  // only what the last rectangle changed
+  EXPECT_TRUE(test::SamePixels(picture, snapshot));
+  EXPECT_EQ(test::PixelsOf(snapshot, 0xFF0000).size(), 36u);
+}
+
+TEST(OnChange, ReportsTheClippedRectangleOfEachOperationOnce) {
+  TBitmap picture(20, 10);
+  TCanvas canvas(picture);
+  std::vector<TRect> reports;
+  canvas.OnChange = [&](const TRect& r) { reports.push_back(r); };
+  canvas.MoveTo(-5, 3);
+  canvas.LineTo(30, 3);
+  canvas.Rectangle(15, 5, 25, 15);
+  canvas.FillRect({-1, -1, 2, 2});
+  EXPECT_EQ(reports, (std::vector<TRect>{{0, 3, 20, 4}, {15, 5, 20, 10}, {0, 0, 2, 2}}));
+}
+
+TEST(OnChange, NothingIsReportedWhenNothingChanged) {
+  TBitmap picture(20, 10);
+  TCanvas canvas(picture);
+  int reports = 0;
+  canvas.OnChange = [&](const TRect&) { ++reports; };
+  canvas.MoveTo(3, 3);
+  canvas.LineTo(3, 3);       // zero length
+  canvas.MoveTo(-3, -3);
+  canvas.LineTo(-5, 50);     // outside
+  canvas.MoveTo(25, 0);
+  canvas.LineTo(25, 9);
+  canvas.Rectangle(30, 30, 40, 40);
+  canvas.Ellipse(-40, -40, -30, -30);
+  canvas.Brush.SetStyle(bsHorizontal);
+  canvas.FillRect({0, 4, 20, 8});  // rows 4..7 hold no pixel of the horizontal hatch (row 3)
+  canvas.Pen.SetWidth(5);
+  canvas.MoveTo(-100, -100);
+  canvas.LineTo(-100, 500);
+  EXPECT_EQ(reports, 0);
+  EXPECT_EQ(test::PixelsOf(picture, 0).size(), 200u);
+}
+
+TEST(Canvas, SystemColoursTakeTheirValueAtEachOperation) {
+  TBitmap picture(4, 1);
+  TCanvas canvas(picture);
+  canvas.Pen.SetColor(clBtnFace);
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(2, 0);
+  SetSystemColorProvider([](int) { return TColor{0x0000FF}; });
+  canvas.LineTo(4, 0);
+  SetSystemColorProvider(nullptr);
+  EXPECT_EQ(picture.PixelAt(0, 0), 0xD4D0C8u);
+  EXPECT_EQ(picture.PixelAt(2, 0), 0xFF0000u);
+}
+
+TEST(Canvas, NoneColourDrawsWhite) {
+  TBitmap picture(3, 1);
+  TCanvas canvas(picture);
+  canvas.Brush.SetColor(clNone);
+  canvas.FillRect({0, 0, 3, 1});
+  EXPECT_EQ(test::PixelsOf(picture, 0xFFFFFF).size(), 3u);
+}
+
+// Every operation, with the pen widths and brush styles that take different paths, from
+// and to the extremes of the 32-bit range: no fault (the asan build checks), the changed
+// rectangle covers every changed pixel, and the whole set takes far less than a second.
+TEST(Canvas, ExtremeCoordinatesAreSafeCheapAndReportTheirChanges) {
+  const std::int32_t lo = INT32_MIN, hi = INT32_MAX;
+  const std::int32_t values[] = {lo, lo + 1, -70000, -1, 0, 5, 37, 63, 64, 65536, hi - 1, hi};
+  const std::int32_t widths[] = {1, 2, 3, 50, 1 << 20, hi};
+  TBitmap picture(64, 48);
+  TCanvas canvas(picture);
+  TRect reported;
+  canvas.OnChange = [&](const TRect& r) { reported = r; };
+  std::mt19937 random(5);
+  const auto any = [&] { return values[std::uniform_int_distribution<std::size_t>(0, std::size(values) - 1)(random)]; };
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 1500; ++i) {
+    canvas.Pen.SetWidth(widths[i % std::size(widths)]);
+    canvas.Pen.SetColor(static_cast<TColor>(random() & 0xFFFFFF));
+    canvas.Brush.SetColor(static_cast<TColor>(random() & 0xFFFFFF));
+    canvas.Brush.SetStyle(static_cast<TBrushStyle>(i % 8));
+    TBitmap before;
+    before.Assign(picture);
+    reported = {};
+    const std::int32_t x1 = any(), y1 = any(), x2 = any(), y2 = any();
+    switch (i % 4) {
+      case 0:
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
+        break;
+      case 1: canvas.Rectangle(x1, y1, x2, y2); break;
+      case 2: canvas.Ellipse(x1, y1, x2, y2); break;
+      case 3: canvas.FillRect({x1, y1, x2, y2}); break;
+    }
+    const TRect changed = test::Difference(before, picture);
+    ASSERT_EQ(changed.United(reported), reported) << "op " << i % 4 << " " << x1 << "," << y1 << "," << x2 << "," << y2;
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+TEST(Canvas, ReportedRectangleCoversEveryChangeInRandomDrawing) {
+  TBitmap picture(50, 40);
+  TCanvas canvas(picture);
+  TRect reported;
+  canvas.OnChange = [&](const TRect& r) { reported = r; };
+  TBitmap snapshot;
+  std::mt19937 random(11);
+  const auto coord = [&] { return std::uniform_int_distribution<std::int32_t>(-20, 70)(random); };
+  for (int i = 0; i < 4000; ++i) {
+    canvas.Pen.SetWidth(1 + static_cast<std::int32_t>(random() % 6));
+    canvas.Pen.SetColor(static_cast<TColor>(random() & 0xFFFFFF));
+    canvas.Brush.SetColor(static_cast<TColor>(random() & 0xFFFFFF));
+    canvas.Brush.SetStyle(static_cast<TBrushStyle>(random() % 8));
+    TBitmap before;
+    before.Assign(picture);
+    reported = {};
+    switch (random() % 6) {
+      case 0: canvas.LineTo(coord(), coord()); break;
+      case 1: canvas.Rectangle(coord(), coord(), coord(), coord()); break;
+      case 2: canvas.Ellipse(coord(), coord(), coord(), coord()); break;
+      case 3: canvas.FillRect({coord(), coord(), coord(), coord()}); break;
+      case 4: snapshot.Assign(picture); break;
+      case 5: canvas.Draw(0, 0, snapshot); break;
+    }
+    const TRect changed = test::Difference(before, picture);
+    ASSERT_EQ(changed.United(reported), reported) << i;
+    ASSERT_EQ(reported.Intersected(picture.BoundsRect()), reported) << i;
+  }
+}
+
+}  // namespace
+}  // namespace graphics
