@@ -18,21 +18,20 @@ void TColorListBox::BuildEntries() {
 
 void TColorListBox::Loaded() { BuildEntries(); }
 
-void TColorListBox::AfterHandleCreated() {
-  SelectStoredColor();
-  NotifyPeer(Change::State);
-}
+void TColorListBox::AfterHandleCreated() { SelectIndex(IndexOf(selected_), Notify::Silent); }
 
 TColor TColorListBox::Selected() const { return itemIndex_ >= 0 ? entries_[itemIndex_].color : selected_; }
 
 void TColorListBox::SetSelected(TColor color) {
   selected_ = color;
-  if (!HandleAllocated()) return;
-  SelectStoredColor();
-  NotifyPeer(Change::State);
+  if (HandleAllocated()) SelectIndex(IndexOf(selected_), Notify::Silent);
 }
 
-void TColorListBox::SelectStoredColor() { itemIndex_ = IndexOf(selected_); }
+void TColorListBox::SelectIndex(int index, Notify notify) {
+  itemIndex_ = index;
+  NotifyPeer(Change::State);
+  if (notify == Notify::Raise) Raise(OnClick);
+}
 
 int TColorListBox::IndexOf(TColor color) const {
   for (int i = 0; i < ItemCount(); ++i)
@@ -52,10 +51,8 @@ void TColorListBox::SetItemHeight(int height) {
 
 void TColorListBox::UserSelect(int index) {
   if (index < 0 || index >= ItemCount()) throw std::out_of_range("colour list entry out of range");
-  itemIndex_ = index;
   selected_ = entries_[index].color;
-  NotifyPeer(Change::State);
-  Raise(OnClick);
+  SelectIndex(index, Notify::Raise);
 }
 
 }  // namespace ui

@@ -45,7 +45,13 @@ class TApplication : public TComponent {
   template <class F>
   void CreateForm(F*& var) {
     static_assert(std::is_base_of_v<TForm, F>, "CreateForm takes a form class");
-    F* form = new F(this);
+    F* form = nullptr;
+    try {
+      form = new F(this);
+    } catch (...) {
+      ReportFatal(std::current_exception());
+      return;
+    }
     var = form;
     FinishCreating(*form);
   }

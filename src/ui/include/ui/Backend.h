@@ -3,8 +3,8 @@
 // native input into the models' User... entry points, and the models' state into native
 // widgets and pixels. It never decides whether a handler runs.
 //
-// <windows.h> defines CreateWindow as a macro: a file that includes it must do so before
-// this header, so that the declaration and the override are renamed alike.
+// <windows.h> defines CreateWindow as a macro: a file that includes it undefines the macro
+// before it names Backend::CreateWindow, and calls CreateWindowExW for the native function.
 #include <memory>
 #include <string>
 

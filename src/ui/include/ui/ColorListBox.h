@@ -60,7 +60,7 @@ class TColorListBox : public TWinControl {
 
  private:
   void BuildEntries();
-  void SelectStoredColor();
+  void SelectIndex(int index, Notify notify);
   int IndexOf(TColor color) const;
 
   std::vector<ColorListEntry> entries_;
