@@ -26,6 +26,13 @@ void FormWindow::Changed(Change what) {
   }
 }
 
+void FormWindow::DetachModels() {
+  if (!form_) return;
+  for (TControl* control : form_->Controls()) control->SetPeer(nullptr);
+  form_->SetPeer(nullptr);
+  form_ = nullptr;
+}
+
 // setGeometry places the client area, the frame going around it. A model change that only
 // follows the user's resizing must not move the window back to where it opened.
 void FormWindow::ShowPlace() {

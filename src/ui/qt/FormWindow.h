@@ -17,6 +17,9 @@ class FormWindow final : public QWidget, public ControlPeer {
   void Changed(Change what) override;
   void ControlDestroyed() override { form_ = nullptr; }
 
+  // The form and its controls forget their peers, before the widgets go.
+  void DetachModels();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 

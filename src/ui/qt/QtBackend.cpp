@@ -6,6 +6,7 @@
 #include "DisplayCheck.h"
 #include "FormWindow.h"
 #include "PeerFactory.h"
+#include "ProgramIcon.h"
 #include "QtColors.h"
 #include "ui/Exceptions.h"
 #include "ui/Form.h"
@@ -27,8 +28,13 @@ char* arguments[] = {programName, nullptr};
 
 QtBackend::QtBackend() = default;
 
-// The windows go before the application object that their widgets need.
-QtBackend::~QtBackend() { windows_.clear(); }
+QtBackend::~QtBackend() { Shutdown(); }
+
+void QtBackend::Shutdown() {
+  for (auto& [form, window] : windows_) window->DetachModels();
+  windows_.clear();  // before the application object that their widgets need
+  application_.reset();
+}
 
 void QtBackend::Initialize() {
   if (QApplication::instance()) return;
@@ -44,6 +50,7 @@ void QtBackend::Initialize() {
 
 void QtBackend::CreateWindow(TForm& form) {
   auto window = std::make_unique<FormWindow>(form);
+  window->setWindowIcon(ProgramIcon());
   form.SetPeer(window.get());
   CreatePeers(form, *window);
   form.HandleCreated();
@@ -56,6 +63,7 @@ void QtBackend::Run(TForm& mainForm) {
   if (found == windows_.end()) return;
   found->second->show();
   QApplication::exec();
+  Shutdown();
 }
 
 void QtBackend::Quit() { QApplication::quit(); }

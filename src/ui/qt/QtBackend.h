@@ -24,6 +24,12 @@ class QtBackend final : public Backend {
   bool ShowException(const std::string& message) override;
   TColor SystemColor(int index) override;
 
+  // Ends the toolkit while the process still runs: the controls lose their peers, the windows
+  // and the application object go. Run() does it when the loop ends; a test calls it before
+  // it returns, as destroying widgets during the process's exit would reach platform plugins
+  // that are already gone.
+  void Shutdown();
+
  private:
   std::unique_ptr<QApplication> application_;  // none when the test or tool made its own
   std::map<const TForm*, std::unique_ptr<FormWindow>> windows_;

@@ -1,5 +1,6 @@
 #include "TrackBarPeer.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "PeerSupport.h"
@@ -41,6 +42,19 @@ void TrackBarPeer::mouseReleaseEvent(QMouseEvent* event) {
   if (!trackBar_ || !button) return;
   const QPoint p = event->position().toPoint();
   trackBar_->UserMouseUp(*button, ToShiftState(*event), p.x(), p.y());
+}
+
+// As on a native horizontal trackbar, Up and Page Up move towards the minimum, Down and Page
+// Down towards the maximum; the other keys keep Qt's meaning.
+void TrackBarPeer::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up: triggerAction(SliderSingleStepSub); break;
+    case Qt::Key_Down: triggerAction(SliderSingleStepAdd); break;
+    case Qt::Key_PageUp: triggerAction(SliderPageStepSub); break;
+    case Qt::Key_PageDown: triggerAction(SliderPageStepAdd); break;
+    default: QSlider::keyPressEvent(event); return;
+  }
+  event->accept();
 }
 
 }  // namespace ui::qt

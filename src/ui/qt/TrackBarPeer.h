@@ -17,6 +17,7 @@ class TrackBarPeer final : public QSlider, public ControlPeer {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ShowState();
