@@ -4,11 +4,17 @@
 #include <cstdio>
 
 namespace bench {
-
 namespace {
 
-bool IsMedian(const benchmark::BenchmarkReporter::Run& run) {
-  return run.run_type == benchmark::BenchmarkReporter::Run::RT_Aggregate && run.aggregate_name == "median";
+using Run = benchmark::BenchmarkReporter::Run;
+
+bool IsMedian(const Run& run) { return run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"; }
+
+double Nanos(double time, benchmark::TimeUnit unit) { return time / benchmark::GetTimeUnitMultiplier(unit) * 1e9; }
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 }  // namespace
@@ -19,30 +25,36 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
     if (run.repetitions > 1 ? IsMedian(run) : run.run_type == Run::RT_Iteration) shown.push_back(run);
     if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-    const double nanos = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-    samples_[run.run_name.function_name].push_back(nanos);
+    samples_[run.run_name.function_name].push_back(
+        {Nanos(run.GetAdjustedRealTime(), run.time_unit), Nanos(run.GetAdjustedCPUTime(), run.time_unit)});
   }
   if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
 }
 
-std::optional<double> RatioReporter::NanosPerIteration(const std::string& name) const {
+std::optional<Timing> RatioReporter::MedianTiming(const std::string& name) const {
   const auto found = samples_.find(name);
   if (found == samples_.end() || found->second.empty()) return std::nullopt;
-  std::vector<double> sorted = found->second;
-  std::sort(sorted.begin(), sorted.end());
-  return sorted[sorted.size() / 2];
+  std::vector<double> wall, cpu;
+  for (const Timing& t : found->second) {
+    wall.push_back(t.wall);
+    cpu.push_back(t.cpu);
+  }
+  return Timing{Median(wall), Median(cpu)};
 }
 
 namespace {
 
-void PrintRow(std::ostream& out, const Comparison& row, std::optional<double> measured, std::optional<double> peer) {
+constexpr const char* kRowFormat = "%-26s %11.1f %11.1f %8.4f %9.4f  %-7s %s\n";
+constexpr const char* kTextFormat = "%-26s %11s %11s %8s %9s  %-7s %s\n";
+
+void PrintRow(std::ostream& out, const Comparison& row, std::optional<Timing> measured, std::optional<Timing> peer) {
   char line[256];
-  if (!measured || !peer || *peer <= 0) {
-    std::snprintf(line, sizeof line, "%-30s %12s %12s %9s  %-7s %s\n", row.label.c_str(), "-", "-", "not run",
-                  row.goal.c_str(), row.peerLabel.c_str());
+  if (!measured || !peer || peer->wall <= 0 || peer->cpu <= 0) {
+    std::snprintf(line, sizeof line, kTextFormat, row.label.c_str(), "-", "-", "not run", "-", row.goal.c_str(),
+                  row.peerLabel.c_str());
   } else {
-    std::snprintf(line, sizeof line, "%-30s %12.1f %12.1f %9.4f  %-7s %s\n", row.label.c_str(), *measured, *peer,
-                  *measured / *peer, row.goal.c_str(), row.peerLabel.c_str());
+    std::snprintf(line, sizeof line, kRowFormat, row.label.c_str(), measured->wall, peer->wall,
+                  measured->wall / peer->wall, measured->cpu / peer->cpu, row.goal.c_str(), row.peerLabel.c_str());
   }
   out << line;
 }
@@ -51,11 +63,12 @@ void PrintRow(std::ostream& out, const Comparison& row, std::optional<double> me
 
 void PrintRatioTable(std::ostream& out, const RatioReporter& times, std::span<const Comparison> rows) {
   char header[256];
-  std::snprintf(header, sizeof header, "%-30s %12s %12s %9s  %-7s %s\n", "op", "ours_ns", "peer_ns", "ratio", "goal",
-                "peer");
-  out << "\nRatios measured in this run (wall time per operation, median of repetitions)\n" << header;
+  std::snprintf(header, sizeof header, kTextFormat, "op", "ours_ns", "peer_ns", "ratio", "cpu_ratio", "goal", "peer");
+  out << "\nRatios measured in this run: ours / peer. ns and ratio from wall time, cpu_ratio from the\n"
+         "CPU time of the whole process (all threads); medians of the repetitions.\n"
+      << header;
   for (const Comparison& row : rows) {
-    PrintRow(out, row, times.NanosPerIteration(row.measured), times.NanosPerIteration(row.peer));
+    PrintRow(out, row, times.MedianTiming(row.measured), times.MedianTiming(row.peer));
   }
   out.flush();
 }

@@ -14,22 +14,29 @@ namespace bench {
 
 // "measured / peer": how many times the peer's time the measured benchmark takes.
 struct Comparison {
-  std::string label;     // what the row shows, e.g. "line 1px"
-  std::string measured;  // benchmark names as registered
+  std::string label;      // what the row shows, e.g. "line_1px"
+  std::string measured;   // benchmark names as registered
   std::string peer;
-  std::string peerLabel;  // e.g. "qt", "memcpy 608x496"
-  std::string goal;       // e.g. "<= 1"; for the reader, nothing is checked
+  std::string peerLabel;  // e.g. "qt", "memcpy 608x496x4"
+  std::string goal;       // e.g. "<= 1"; shown to the reader, nothing is checked
+};
+
+// Nanoseconds per iteration: wall time, and the CPU time of the whole process. QPainter hands
+// parts of large fills to a thread pool; the wall time shows what the user waits for, the
+// process CPU time the work done, whatever else runs on the machine.
+struct Timing {
+  double wall = 0;
+  double cpu = 0;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override;
-  // Median over repetitions of the wall time per iteration, in nanoseconds; nothing if it
-  // did not run. Wall time, since QPainter may hand parts of a fill to other threads.
-  std::optional<double> NanosPerIteration(const std::string& name) const;
+  // Medians over the repetitions; nothing if the benchmark did not run.
+  std::optional<Timing> MedianTiming(const std::string& name) const;
 
  private:
-  std::map<std::string, std::vector<double>> samples_;
+  std::map<std::string, std::vector<Timing>> samples_;
 };
 
 void PrintRatioTable(std::ostream& out, const RatioReporter& times, std::span<const Comparison> rows);
