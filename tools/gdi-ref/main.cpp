@@ -1,0 +1,59 @@
+// gdi-ref SCRIPT OUT.ppm [SCRIPT OUT.ppm ...]: draws each canvas script through
+// real GDI on a fresh black picture and writes it as binary PPM. Several pairs
+// per run, because starting a program under wine costs far more than drawing.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "GdiPicture.h"
+#include "Ppm.h"
+#include "Script.h"
+
+namespace {
+
+constexpr int kUsageError = 1;
+constexpr int kScriptError = 2;
+
+bool readFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+int render(const std::string& scriptPath, const std::string& outPath) {
+  std::string text;
+  if (!readFile(scriptPath, text)) {
+    std::fprintf(stderr, "gdi-ref: cannot read %s\n", scriptPath.c_str());
+    return kScriptError;
+  }
+  try {
+    gdiref::GdiPicture picture;
+    for (const gdiref::Op& op : gdiref::parseScript(text)) picture.apply(op);
+    if (!gdiref::writePpm(outPath, picture.kWidth, picture.kHeight, picture.pixels())) {
+      std::fprintf(stderr, "gdi-ref: cannot write %s\n", outPath.c_str());
+      return kScriptError;
+    }
+  } catch (const gdiref::ScriptError& e) {
+    std::fprintf(stderr, "gdi-ref: %s: %s\n", scriptPath.c_str(), e.what());
+    return kScriptError;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || argc % 2 == 0) {
+    std::fprintf(stderr, "usage: gdi-ref SCRIPT OUT.ppm [SCRIPT OUT.ppm ...]\n");
+    return kUsageError;
+  }
+  int status = 0;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (render(argv[i], argv[i + 1]) != 0) status = kScriptError;
+  }
+  return status;
+}
