@@ -3,6 +3,7 @@
 // own with a headless back end, the compiled-in description, FormCreate, and the controls
 // told that their native windows exist, so that they reach their start states.
 #include <memory>
+#include <type_traits>
 
 #include "platno/TPelunkaKresli.h"
 #include "ui/Application.h"
@@ -19,14 +20,14 @@ class HeadlessSession {
   HeadlessSession(const HeadlessSession&) = delete;
   HeadlessSession& operator=(const HeadlessSession&) = delete;
 
-  // Creates a window of class F (TPelunkaKresli or a class derived from it) as the program
-  // does, and stores it in platno::PelunkaKresli too. nullptr when creating it failed; the
+  // Creates a window of class F as the program does; a TPelunkaKresli (or a class derived
+  // from it) is stored in platno::PelunkaKresli too. nullptr when creating it failed; the
   // report is in Backend().exceptionReports.
   template <class F>
   F* CreateWindow() {
     F* window = nullptr;
     application_->CreateForm(window);
-    platno::PelunkaKresli = window;
+    if constexpr (std::is_base_of_v<platno::TPelunkaKresli, F>) platno::PelunkaKresli = window;
     return Backend().exceptionReports.empty() ? window : nullptr;
   }
 
