@@ -1,0 +1,122 @@
+#include "InputScript.h"
+
+#include <QListWidget>
+#include <QSlider>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include "ProgramFixture.h"
+
+namespace kresbar_test {
+namespace {
+
+Qt::MouseButton ButtonNamed(const QString& name) {
+  if (name == "right") return Qt::RightButton;
+  if (name == "middle") return Qt::MiddleButton;
+  return Qt::LeftButton;
+}
+
+Qt::Key KeyNamed(const QString& name) {
+  static const QMap<QString, Qt::Key> keys{
+      {"Space", Qt::Key_Space}, {"Left", Qt::Key_Left},         {"Right", Qt::Key_Right},
+      {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},         {"PageUp", Qt::Key_PageUp},
+      {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
+  if (!keys.contains(name)) qFatal("unknown key %s", qPrintable(name));
+  return keys[name];
+}
+
+QStyleOptionSlider SliderOption(QSlider& slider) {
+  QStyleOptionSlider option;
+  option.initFrom(&slider);
+  option.orientation = slider.orientation();
+  option.minimum = slider.minimum();
+  option.maximum = slider.maximum();
+  option.sliderPosition = slider.sliderPosition();
+  option.sliderValue = slider.value();
+  option.tickPosition = slider.tickPosition();
+  option.tickInterval = slider.tickInterval();
+  option.singleStep = slider.singleStep();
+  option.pageStep = slider.pageStep();
+  option.subControls = QStyle::SC_All;
+  return option;
+}
+
+// The point in the channel where the middle of the thumb stands at value.
+QPoint PlaceOfValue(QSlider& slider, int value) {
+  const QStyleOptionSlider option = SliderOption(slider);
+  QStyle* style = slider.style();
+  const QRect groove = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider);
+  const QRect handle = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+  const int span = groove.width() - handle.width();
+  const int x = groove.x() + QStyle::sliderPositionFromValue(slider.minimum(), slider.maximum(), value, span) +
+                handle.width() / 2;
+  return {x, handle.center().y()};
+}
+
+void DragThumb(QSlider& slider, const QList<int>& values) {
+  int at = values.front();
+  const QPoint start = PlaceOfValue(slider, at);
+  QTest::mousePress(&slider, Qt::LeftButton, {}, start);
+  QTest::mouseMove(&slider, start + QPoint(0, 3));  // across the channel: the value stays
+  for (int target : values.mid(1)) {
+    while (at != target) {
+      at += target > at ? 1 : -1;
+      QTest::mouseMove(&slider, PlaceOfValue(slider, at));
+    }
+  }
+  QTest::mouseRelease(&slider, Qt::LeftButton, {}, PlaceOfValue(slider, at));
+}
+
+// A click, then the second press that the platform reports as a double click, and its release.
+void DoubleClick(QWidget& widget, QPoint point) {
+  QTest::mouseClick(&widget, Qt::LeftButton, {}, point);
+  QTest::mouseDClick(&widget, Qt::LeftButton, {}, point);
+  QTest::mouseRelease(&widget, Qt::LeftButton, {}, point);
+}
+
+void ClickRow(QListWidget& list, int row, Qt::MouseButton button) {
+  list.scrollToItem(list.item(row));
+  QTest::mouseClick(list.viewport(), button, {}, list.visualItemRect(list.item(row)).center());
+}
+
+void PlayStep(const QStringList& words) {
+  const QString verb = words.value(0);
+  QWidget& widget = Control(words.value(1));
+  const auto number = [&](int i) { return words.value(i).toInt(); };
+  const QPoint point(number(2), number(3));
+  if (verb == "click") {
+    QTest::mouseClick(&widget, ButtonNamed(words.value(2)), {}, widget.rect().center());
+  } else if (verb == "press") {
+    QTest::mousePress(&widget, ButtonNamed(words.value(4)), {}, point);
+  } else if (verb == "release") {
+    QTest::mouseRelease(&widget, ButtonNamed(words.value(4)), {}, point);
+  } else if (verb == "move") {
+    QTest::mouseMove(&widget, point);
+  } else if (verb == "dclick") {
+    DoubleClick(widget, point);
+  } else if (verb == "key") {
+    widget.setFocus();
+    QTest::keyClick(&widget, KeyNamed(words.value(2)));
+  } else if (verb == "row") {
+    ClickRow(Control<QListWidget>(words.value(1)), number(2), ButtonNamed(words.value(3)));
+  } else if (verb == "drag") {
+    QList<int> values;
+    for (int i = 2; i < words.size(); ++i) values << number(i);
+    DragThumb(Control<QSlider>(words.value(1)), values);
+  } else if (verb == "channel") {
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, PlaceOfValue(Control<QSlider>(words.value(1)), number(2)));
+  } else {
+    qFatal("unknown step %s", qPrintable(verb));
+  }
+  Settle();
+}
+
+}  // namespace
+
+QPoint ThumbCentre(QSlider& slider, int value) { return PlaceOfValue(slider, value); }
+
+void Play(const QString& script) {
+  for (const QString& step : script.split(';', Qt::SkipEmptyParts)) PlayStep(step.simplified().split(' '));
+}
+
+}  // namespace kresbar_test
