@@ -1,0 +1,37 @@
+#include "raster/Ellipse.h"
+
+#include <algorithm>
+
+#include "raster/ellipse_rows.h"
+
+namespace graphics::raster {
+namespace {
+
+void EmitClipped(const TRect& clip, std::int64_t y, std::int64_t x0, std::int64_t x1, const SpanSink& sink) {
+  x0 = std::max<std::int64_t>(x0, clip.Left);
+  x1 = std::min<std::int64_t>(x1, clip.Right);
+  if (x0 < x1) sink(static_cast<std::int32_t>(y), static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1));
+}
+
+}  // namespace
+
+void EllipseInside(const TRect& box, const TRect& clip, const SpanSink& sink) {
+  if (box.IsEmpty() || clip.IsEmpty()) return;
+  for (const EllipseRow& row : EllipseRowsIn(box, clip.Top, clip.Bottom))
+    EmitClipped(clip, row.y, row.outer, RightEnd(box, row), sink);
+}
+
+void EllipseOutline(const TRect& box, const TRect& clip, const SpanSink& sink) {
+  if (box.IsEmpty() || clip.IsEmpty()) return;
+  for (const EllipseRow& row : EllipseRowsIn(box, clip.Top, clip.Bottom)) {
+    const std::int64_t rightStart = RightRunStart(box, row), rightEnd = RightEnd(box, row);
+    if (rightStart <= row.inner + 1) {  // the runs touch or overlap: one span
+      EmitClipped(clip, row.y, row.outer, rightEnd, sink);
+    } else {
+      EmitClipped(clip, row.y, row.outer, row.inner + 1, sink);
+      EmitClipped(clip, row.y, rightStart, rightEnd, sink);
+    }
+  }
+}
+
+}  // namespace graphics::raster

@@ -1,0 +1,24 @@
+#pragma once
+// Ellipses as GDI draws them: the integer ellipse of a box (see ellipse_rows.h), its inside
+// and its outline with a 1-pixel or a wide pen. Boxes are normalized (Left <= Right,
+// Top <= Bottom, right and bottom exclusive); the canvas draws boxes of 2 pixels or less in
+// either dimension as rectangles and never passes them here. Spans are clipped to clip and
+// each pixel is reported once per call; the cost is bounded by the clip, not the box.
+#include <cstdint>
+
+#include "raster/Spans.h"
+#include "graphics/Rect.h"
+
+namespace graphics::raster {
+
+// One span per row, from the left outline pixel to the right one, both included.
+void EllipseInside(const TRect& box, const TRect& clip, const SpanSink& sink);
+
+// The 1-pixel outline.
+void EllipseOutline(const TRect& box, const TRect& clip, const SpanSink& sink);
+
+// The outline stroked with a round pen of the given width (>= 1): a band along each segment
+// of the outline polyline and a disc at each vertex, merged.
+void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip, const SpanSink& sink);
+
+}  // namespace graphics::raster

@@ -1,0 +1,51 @@
+#include "raster/WidePen.h"
+
+#include <algorithm>
+
+#include "raster/wide_band.h"
+#include "raster/wide_dots.h"
+#include "raster/wide_rows.h"
+
+namespace graphics::raster {
+namespace {
+
+// The rows a pen of this width can paint around the rows [top, bottom], within the clip.
+TRect RowsNear(const TRect& clip, std::int64_t top, std::int64_t bottom, std::int32_t width) {
+  const std::int64_t reach = std::int64_t{width} / 2 + 2;
+  TRect r = clip;
+  r.Top = static_cast<std::int32_t>(std::max<std::int64_t>(clip.Top, top - reach));
+  r.Bottom = static_cast<std::int32_t>(std::min<std::int64_t>(clip.Bottom, bottom + reach));
+  return r.IsEmpty() ? TRect{} : r;
+}
+
+}  // namespace
+
+void WideLine(TPoint a, TPoint b, std::int32_t width, const TRect& clip, const SpanSink& sink) {
+  RowSpans rows(RowsNear(clip, std::min(a.Y, b.Y), std::max(a.Y, b.Y), width));
+  if (rows.Top() >= rows.Bottom()) return;
+  const Point64 p{a.X, a.Y}, q{b.X, b.Y};
+  AddDisc(p, width, rows);
+  if (!(a == b)) {
+    AddDisc(q, width, rows);
+    AddBand(p, q, width, rows);
+  }
+  rows.Emit(sink);
+}
+
+void WideRectangleOutline(const TRect& box, std::int32_t width, const TRect& clip, const SpanSink& sink) {
+  if (box.IsEmpty()) return;
+  RowSpans rows(RowsNear(clip, box.Top, std::int64_t{box.Bottom} - 1, width));
+  if (rows.Top() >= rows.Bottom()) return;
+  const Point64 corners[4] = {{box.Left, box.Top},
+                              {std::int64_t{box.Right} - 1, box.Top},
+                              {std::int64_t{box.Right} - 1, std::int64_t{box.Bottom} - 1},
+                              {box.Left, std::int64_t{box.Bottom} - 1}};
+  for (int i = 0; i < 4; ++i) {
+    const Point64 p = corners[i], q = corners[(i + 1) % 4];
+    AddDisc(p, width, rows);
+    if (p.x != q.x || p.y != q.y) AddBand(p, q, width, rows);
+  }
+  rows.Emit(sink);
+}
+
+}  // namespace graphics::raster

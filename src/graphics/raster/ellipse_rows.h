@@ -1,0 +1,36 @@
+#pragma once
+// The integer ellipse of a box, row by row.
+//
+// The outline is the first quadrant of the ellipse with diameters a = W - 1 and b = H - 1,
+// traced by error stepping from (a, H / 2) towards (W / 2, b) in box coordinates, then
+// mirrored into the other three quadrants. On each row the outline is a run on the left
+// and its mirror image on the right; the two may overlap on the top and bottom rows.
+#include <cstdint>
+#include <vector>
+
+#include "graphics/Rect.h"
+
+namespace graphics::raster {
+
+struct EllipseRow {
+  std::int64_t y = 0;
+  std::int64_t outer = 0;  // leftmost outline pixel of the row
+  std::int64_t inner = 0;  // rightmost pixel of the left run (outer <= inner)
+};
+
+// The rows of the ellipse in box (W, H >= 1) that lie in [yFrom, yTo), top to bottom;
+// rows of the box the ellipse does not reach (thin, tall boxes) are left out.
+// Costs the number of rows asked for, plus a walk of at most W + H steps for boxes under
+// half a million pixels; larger boxes are rounded from the true curve instead of walked.
+std::vector<EllipseRow> EllipseRowsIn(const TRect& box, std::int64_t yFrom, std::int64_t yTo);
+
+// The right end (exclusive) of the right run of a row: the mirror image of row.outer.
+inline std::int64_t RightEnd(const TRect& box, const EllipseRow& row) {
+  return std::int64_t{box.Left} + box.Right - row.outer;
+}
+// The left end of the right run: the mirror image of row.inner.
+inline std::int64_t RightRunStart(const TRect& box, const EllipseRow& row) {
+  return std::int64_t{box.Left} + box.Right - 1 - row.inner;
+}
+
+}  // namespace graphics::raster
