@@ -1,4 +1,4 @@
-# The Windows parts of the kresbar program, included by src/kresbar/CMakeLists.txt on WIN32
+# The Windows side of the kresbar program, included by src/kresbar/CMakeLists.txt on WIN32
 # once the kresbar target exists: the resource script (icon, window description, manifest),
 # and the resource reader.
 set(_kresbar_windows ${CMAKE_CURRENT_LIST_DIR})

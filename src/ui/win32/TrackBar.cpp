@@ -14,9 +14,8 @@ void TrackBar::Create(int id) {
 }
 
 void TrackBar::ShowState() {
-  if (SendMessageW(hwnd_, TBM_GETRANGEMIN, 0, 0) != bar_.Min() ||
-      SendMessageW(hwnd_, TBM_GETRANGEMAX, 0, 0) != bar_.Max())
-    SendMessageW(hwnd_, TBM_SETRANGE, TRUE, MAKELPARAM(bar_.Min(), bar_.Max()));
+  if (SendMessageW(hwnd_, TBM_GETRANGEMIN, 0, 0) != bar_.Min()) SendMessageW(hwnd_, TBM_SETRANGEMIN, FALSE, bar_.Min());
+  if (SendMessageW(hwnd_, TBM_GETRANGEMAX, 0, 0) != bar_.Max()) SendMessageW(hwnd_, TBM_SETRANGEMAX, TRUE, bar_.Max());
   if (SendMessageW(hwnd_, TBM_GETPOS, 0, 0) != bar_.Position())
     SendMessageW(hwnd_, TBM_SETPOS, TRUE, bar_.Position());
 }
