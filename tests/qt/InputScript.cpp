@@ -4,11 +4,23 @@
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWindow>
 
 #include "ProgramFixture.h"
 
 namespace kresbar_test {
 namespace {
+
+// Mouse input goes to the native window at the point under the widget's point, as the platform
+// delivers it: Qt finds the widget under the pointer, or the one that holds the mouse.
+struct WindowPoint {
+  QWindow* window;
+  QPoint point;
+};
+
+WindowPoint At(QWidget& widget, QPoint point) {
+  return {MainWindow().windowHandle(), widget.mapTo(&MainWindow(), point)};
+}
 
 Qt::MouseButton ButtonNamed(const QString& name) {
   if (name == "right") return Qt::RightButton;
@@ -56,27 +68,27 @@ QPoint PlaceOfValue(QSlider& slider, int value) {
 void DragThumb(QSlider& slider, const QList<int>& values) {
   int at = values.front();
   const QPoint start = PlaceOfValue(slider, at);
-  QTest::mousePress(&slider, Qt::LeftButton, {}, start);
-  QTest::mouseMove(&slider, start + QPoint(0, 3));  // across the channel: the value stays
+  QTest::mousePress(At(slider, start).window, Qt::LeftButton, {}, At(slider, start).point);
+  QTest::mouseMove(At(slider, start).window, At(slider, start + QPoint(0, 3)).point);  // across the channel: the value stays
   for (int target : values.mid(1)) {
     while (at != target) {
       at += target > at ? 1 : -1;
-      QTest::mouseMove(&slider, PlaceOfValue(slider, at));
+      QTest::mouseMove(At(slider, start).window, At(slider, PlaceOfValue(slider, at)).point);
     }
   }
-  QTest::mouseRelease(&slider, Qt::LeftButton, {}, PlaceOfValue(slider, at));
+  QTest::mouseRelease(At(slider, start).window, Qt::LeftButton, {}, At(slider, PlaceOfValue(slider, at)).point);
 }
 
-// A click, then the second press that the platform reports as a double click, and its release.
+// Two clicks in quick succession: Qt reports the second press as a double click.
 void DoubleClick(QWidget& widget, QPoint point) {
-  QTest::mouseClick(&widget, Qt::LeftButton, {}, point);
-  QTest::mouseDClick(&widget, Qt::LeftButton, {}, point);
-  QTest::mouseRelease(&widget, Qt::LeftButton, {}, point);
+  const WindowPoint at = At(widget, point);
+  QTest::mouseDClick(at.window, Qt::LeftButton, {}, at.point);
 }
 
 void ClickRow(QListWidget& list, int row, Qt::MouseButton button) {
   list.scrollToItem(list.item(row));
-  QTest::mouseClick(list.viewport(), button, {}, list.visualItemRect(list.item(row)).center());
+  const WindowPoint at = At(*list.viewport(), list.visualItemRect(list.item(row)).center());
+  QTest::mouseClick(at.window, button, {}, at.point);
 }
 
 void PlayStep(const QStringList& words) {
@@ -85,13 +97,14 @@ void PlayStep(const QStringList& words) {
   const auto number = [&](int i) { return words.value(i).toInt(); };
   const QPoint point(number(2), number(3));
   if (verb == "click") {
-    QTest::mouseClick(&widget, ButtonNamed(words.value(2)), {}, widget.rect().center());
+    const WindowPoint at = At(widget, widget.rect().center());
+    QTest::mouseClick(at.window, ButtonNamed(words.value(2)), {}, at.point);
   } else if (verb == "press") {
-    QTest::mousePress(&widget, ButtonNamed(words.value(4)), {}, point);
+    QTest::mousePress(At(widget, point).window, ButtonNamed(words.value(4)), {}, At(widget, point).point);
   } else if (verb == "release") {
-    QTest::mouseRelease(&widget, ButtonNamed(words.value(4)), {}, point);
+    QTest::mouseRelease(At(widget, point).window, ButtonNamed(words.value(4)), {}, At(widget, point).point);
   } else if (verb == "move") {
-    QTest::mouseMove(&widget, point);
+    QTest::mouseMove(At(widget, point).window, At(widget, point).point);
   } else if (verb == "dclick") {
     DoubleClick(widget, point);
   } else if (verb == "key") {
@@ -104,7 +117,8 @@ void PlayStep(const QStringList& words) {
     for (int i = 2; i < words.size(); ++i) values << number(i);
     DragThumb(Control<QSlider>(words.value(1)), values);
   } else if (verb == "channel") {
-    QTest::mouseClick(&widget, Qt::LeftButton, {}, PlaceOfValue(Control<QSlider>(words.value(1)), number(2)));
+    const WindowPoint at = At(widget, PlaceOfValue(Control<QSlider>(words.value(1)), number(2)));
+    QTest::mouseClick(at.window, Qt::LeftButton, {}, at.point);
   } else {
     qFatal("unknown step %s", qPrintable(verb));
   }

@@ -6,6 +6,7 @@
 
 #include "QtBackend.h"
 #include "Resources.h"
+#include "platno/DrawingState.h"
 #include "ui/Application.h"
 
 namespace kresbar_test {
@@ -44,6 +45,27 @@ QWidget& StartProgram() {
     if (!QTest::qWaitForWindowExposed(&MainWindow())) qFatal("the main window was not exposed");
   }
   return MainWindow();
+}
+
+void RestoreStartState() {
+  platno::TPelunkaKresli& form = Form();
+  MainWindow().showNormal();
+  MainWindow().resize(924, 534);
+  form.Ciara->SetDown(true);
+  form.solid->SetChecked(true);
+  form.TrackBar1->SetPosition(5);
+  form.TrackBar2->SetPosition(1);
+  form.ColorListBox1->SetSelected(graphics::clNone);
+  form.ColorListBox2->SetSelected(graphics::clBlack);
+  graphics::TCanvas& canvas = form.Image1->Canvas();
+  canvas.Pen = graphics::TPen();
+  canvas.Brush = graphics::TBrush();
+  canvas.MoveTo(0, 0);
+  platno::drawing = false;
+  platno::rezim = platno::reCiara;
+  platno::x0 = platno::y0 = 0;
+  form.FormCreate(&form);
+  Settle();
 }
 
 void StopProgram() {

@@ -13,6 +13,11 @@ namespace kresbar_test {
 // Starts the program once per process; returns the shown, exposed main window.
 QWidget& StartProgram();
 
+// Puts the program back into its start state between the cases of one test process: the
+// controls' start states (set as code sets them), the window's size, the drawing state,
+// the canvas's pen and brush, and FormCreate's black picture.
+void RestoreStartState();
+
 // Ends the toolkit before the test program returns.
 void StopProgram();
 

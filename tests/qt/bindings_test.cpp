@@ -26,8 +26,10 @@ bool Matches(const QStringList& expected, const QStringList& actual) {
   return true;
 }
 
-// The one tool button drawn pushed in: its face is darker than the raised ones'.
+// The one tool button drawn pushed in: its face is darker than the raised ones'. The pointer
+// first leaves the buttons, which Qt draws lighter while it is over them.
 QString PressedToolButton() {
+  Play("move Label3 0 0");
   QMap<int, QString> byLightness;
   for (const char* name : {"pero", "obdlznik", "elipsa", "Ciara"}) {
     QWidget& button = Control(name);
@@ -48,18 +50,6 @@ QString SelectedRows(const char* list) {
   QStringList rows;
   for (auto* item : Control<QListWidget>(list).selectedItems()) rows << item->text();
   return rows.join(',');
-}
-
-// Back to the start state through the models, as code would set it.
-void RestoreStartState() {
-  platno::TPelunkaKresli& form = Form();
-  form.Ciara->SetDown(true);
-  form.solid->SetChecked(true);
-  form.TrackBar1->SetPosition(5);
-  form.TrackBar2->SetPosition(1);
-  form.ColorListBox1->SetSelected(graphics::clNone);
-  form.ColorListBox2->SetSelected(graphics::clBlack);
-  Settle();
 }
 
 }  // namespace
@@ -222,22 +212,31 @@ class BindingsTest : public QObject {
 
   void drawingAreaMouse_data() {
     Columns();
+    // Each row first brings the pointer to the press point, which the area reports as a move.
     QTest::newRow("press, move, release")
-        << "press Image1 10 20; move Image1 11 20; release Image1 11 20"
-        << QStringList{"Image1.OnMouseDown(left,10,20)", "Image1.OnMouseMove(11,20)", "Image1.OnMouseUp(left,11,20)"} << "";
+        << "move Image1 10 20; press Image1 10 20; move Image1 11 20; release Image1 11 20"
+        << QStringList{"Image1.OnMouseMove(10,20)", "Image1.OnMouseDown(left,10,20)", "Image1.OnMouseMove(11,20)",
+                       "Image1.OnMouseUp(left,11,20)"} << "";
     QTest::newRow("move with no button") << "move Image1 50 60" << QStringList{"Image1.OnMouseMove(50,60)"} << "";
     QTest::newRow("left drag onto another control")
-        << "press Image1 5 5; move Image1 -200 100; release Image1 -200 100"
-        << QStringList{"Image1.OnMouseDown(left,5,5)", "Image1.OnMouseMove(-200,100)", "Image1.OnMouseUp(left,-200,100)"} << "";
+        << "move Image1 5 5; press Image1 5 5; move Image1 -200 100; release Image1 -200 100"
+        << QStringList{"Image1.OnMouseMove(5,5)", "Image1.OnMouseDown(left,5,5)", "Image1.OnMouseMove(-200,100)",
+                       "Image1.OnMouseUp(left,-200,100)"} << "";
+    QTest::newRow("left drag out of the window")
+        << "move Image1 5 5; press Image1 5 5; move Image1 -400 -60; move Image1 700 530; release Image1 700 530"
+        << QStringList{"Image1.OnMouseMove(5,5)", "Image1.OnMouseDown(left,5,5)", "Image1.OnMouseMove(-400,-60)",
+                       "Image1.OnMouseMove(700,530)", "Image1.OnMouseUp(left,700,530)"} << "";
     QTest::newRow("right button")
-        << "press Image1 30 40 right; move Image1 31 41; release Image1 31 41 right"
-        << QStringList{"Image1.OnMouseDown(right,30,40)", "Image1.OnMouseMove(31,41)", "Image1.OnMouseUp(right,31,41)"} << "";
+        << "move Image1 30 40; press Image1 30 40 right; move Image1 31 41; release Image1 31 41 right"
+        << QStringList{"Image1.OnMouseMove(30,40)", "Image1.OnMouseDown(right,30,40)", "Image1.OnMouseMove(31,41)",
+                       "Image1.OnMouseUp(right,31,41)"} << "";
     QTest::newRow("middle button")
-        << "press Image1 30 40 middle; release Image1 30 40 middle"
-        << QStringList{"Image1.OnMouseDown(middle,30,40)", "Image1.OnMouseUp(middle,30,40)"} << "";
-    QTest::newRow("double click") << "dclick Image1 7 8"
-                                  << QStringList{"Image1.OnMouseDown(left,7,8)", "Image1.OnMouseUp(left,7,8)",
-                                                 "Image1.OnMouseDown(left,7,8)", "Image1.OnMouseUp(left,7,8)"} << "";
+        << "move Image1 30 40; press Image1 30 40 middle; release Image1 30 40 middle"
+        << QStringList{"Image1.OnMouseMove(30,40)", "Image1.OnMouseDown(middle,30,40)", "Image1.OnMouseUp(middle,30,40)"} << "";
+    QTest::newRow("double click")
+        << "move Image1 7 8; dclick Image1 7 8"
+        << QStringList{"Image1.OnMouseMove(7,8)", "Image1.OnMouseDown(left,7,8)", "Image1.OnMouseUp(left,7,8)",
+                       "Image1.OnMouseDown(left,7,8)", "Image1.OnMouseUp(left,7,8)"} << "";
   }
   void drawingAreaMouse() { PlayAndCompare(); }
 };

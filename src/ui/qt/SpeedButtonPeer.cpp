@@ -12,6 +12,7 @@ namespace ui::qt {
 SpeedButtonPeer::SpeedButtonPeer(TSpeedButton& button, QWidget* parent) : QWidget(parent), button_(&button) {
   setObjectName(QString::fromStdString(button.Name()));
   setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_Hover);  // the style draws the face lighter under the pointer: repaint on enter and leave
   ShowBounds(*this, button);
   ShowFont(*this, button);
 }
