@@ -2,6 +2,7 @@
 // windows created in tab order (so that the dialog keys visit them in that order), and the
 // notifications the form passes on to the child they came from.
 #include <algorithm>
+#include <climits>
 
 #include "ColorList.h"
 #include "FormWindow.h"
