@@ -216,6 +216,30 @@ class WindowTest : public QObject {
     QCOMPARE(QColor(fillRows.pixel(selected.left() + 10, selected.center().y())), QColor(Qt::black));
   }
 
+  // The focused row gets a dotted rectangle on its edge while the list has the focus.
+  void colorListFocusRow() {
+    auto& fill = Control<QListWidget>("ColorListBox2");
+    const QRect row = fill.visualItemRect(fill.item(0));
+    const QColor highlight = fill.palette().color(QPalette::Highlight);
+    const QColor dots = fill.palette().color(QPalette::HighlightedText);
+    const auto topEdge = [&] {
+      const QImage rows = OnScreen(*fill.viewport());
+      QList<QColor> edge;
+      for (int x = row.left() + 4; x < row.left() + 40; ++x) edge << QColor(rows.pixel(x, row.top()));
+      return edge;
+    };
+    Control("zmaz").setFocus();
+    Settle();
+    for (const QColor& c : topEdge()) QCOMPARE(c, highlight);
+    fill.setFocus();
+    Settle();
+    const QList<QColor> edge = topEdge();
+    for (qsizetype i = 1; i < edge.size(); ++i) {
+      QVERIFY(edge[i] == highlight || edge[i] == dots);
+      QVERIFY(edge[i] != edge[i - 1]);
+    }
+  }
+
   // The face follows the left button: pushed in while held over the button, raised again off
   // it, and a release off the button leaves the group as it was.
   void toolButtonFaces() {

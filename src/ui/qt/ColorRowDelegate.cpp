@@ -1,6 +1,5 @@
 #include "ColorRowDelegate.h"
 
-#include <QApplication>
 #include <QPainter>
 
 #include "QtColors.h"
@@ -51,14 +50,15 @@ void ColorRowDelegate::PaintCaption(QPainter& painter, const QStyleOptionViewIte
   painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, index.data(Qt::DisplayRole).toString());
 }
 
+// A dotted rectangle on the row's edge, every other pixel, whatever the style draws for focus
+// (Fusion shows its focus frame only after Tab).
 void ColorRowDelegate::PaintFocus(QPainter& painter, const QStyleOptionViewItem& option) {
-  QStyleOptionFocusRect focus;
-  focus.QStyleOption::operator=(option);
-  focus.backgroundColor = option.palette.color(
-      (option.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Base);
-  const QWidget* widget = option.widget;
-  QStyle* style = widget ? widget->style() : QApplication::style();
-  style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, widget);
+  const bool selected = option.state & QStyle::State_Selected;
+  QPen dotted(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), 0);
+  dotted.setDashPattern({1, 1});
+  painter.setPen(dotted);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(option.rect.adjusted(0, 0, -1, -1));
 }
 
 }  // namespace ui::qt

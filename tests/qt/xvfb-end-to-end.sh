@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# xvfb-end-to-end.sh PROGRAM WORKDIR: the real program on an X server of its own (Xvfb),
+# driven with xdotool as a user would: a pen colour and a fill colour from the lists, the
+# rectangle tool and a drag, then the freehand pen in another colour and a stroke. The
+# drawing area in a screenshot of the whole screen must equal, pixel for pixel, what
+# canvas-replay draws for the same canvas operations. WORKDIR keeps the screenshot.
+set -euo pipefail
+program=$1
+work=$2
+mkdir -p "$work"
+replay=${CANVAS_REPLAY:?CANVAS_REPLAY names the canvas-replay tool}
+
+# The window's client area opens at (558, 134); with no window manager nothing moves it.
+window_x=558 window_y=134
+image_x=$((window_x + 296)) image_y=$((window_y + 24))
+
+display=""
+for n in 91 92 93 94 95; do
+  if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then display=:$n; break; fi
+done
+[ -n "$display" ] || { echo "no free display among :91 to :95"; exit 1; }
+
+xvfb_pid="" program_pid=""
+stop() {
+  if [ -n "$1" ]; then kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; fi
+}
+cleanup() { stop "$program_pid"; stop "$xvfb_pid"; }
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' >/dev/null
+sleep 0.5
+
+click() { xdotool mousemove "$((window_x + $1))" "$((window_y + $2))" click 1; sleep 0.2; }
+keys() { for _ in $(seq "$2"); do xdotool key "$1"; sleep 0.05; done; }
+move_in_image() { xdotool mousemove "$((image_x + $1))" "$((image_y + $2))"; sleep 0.15; }
+
+# A click in a list, Home, then Down to the wanted entry: clRed (10th), clBlue (13th),
+# clYellow (12th).
+click 40 40; keys Home 1; keys Down 9
+click 40 296; keys Home 1; keys Down 12
+click 200 90                                  # obdlznik
+move_in_image 100 80; xdotool mousedown 1; sleep 0.15
+move_in_image 200 150; move_in_image 400 300; xdotool mouseup 1; sleep 0.2
+click 200 50                                  # pero
+click 40 40; keys Home 1; keys Down 11
+move_in_image 450 50; xdotool mousedown 1; sleep 0.15
+move_in_image 580 60; move_in_image 580 200; xdotool mouseup 1; sleep 0.5
+
+import -window root "$work/screen.png"
+convert "$work/screen.png" -crop "608x496+$image_x+$image_y" +repage "$work/drawing-area.png"
+
+cat >"$work/expected.script" <<'SCRIPT'
+brush 0 0
+fillrect 0 0 924 534
+pen 255 1
+brush 0xFF0000 0
+snap
+restore
+rect 100 80 200 150
+restore
+rect 100 80 400 300
+pen 0x00FFFF 1
+moveto 450 50
+lineto 580 60
+lineto 580 200
+SCRIPT
+"$replay" "$work/expected.script" "$work/expected.ppm"
+
+differing=$(compare -metric AE "$work/drawing-area.png" "$work/expected.ppm" "$work/difference.png" 2>&1 || true)
+echo "pixels that differ from canvas-replay: $differing"
+window_colour=$(convert "$work/screen.png" -format "%[hex:p{$((window_x + 285)),$((window_y + 300))}]" info:)
+echo "window background: #$window_colour"
+kill -0 "$program_pid"                                   # still running after all of it
+[ "$differing" = "0" ] && [ "$window_colour" = "B1C2FC" ]
