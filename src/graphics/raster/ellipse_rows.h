@@ -12,6 +12,14 @@
 
 namespace graphics::raster {
 
+// A box with 64-bit corners, for boxes grown past the 32-bit range (a huge pen's outer edge).
+struct Box64 {
+  std::int64_t left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+  Box64() = default;
+  Box64(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) : left(l), top(t), right(r), bottom(b) {}
+  Box64(const TRect& r) : left(r.Left), top(r.Top), right(r.Right), bottom(r.Bottom) {}  // NOLINT: widening
+};
+
 struct EllipseRow {
   std::int64_t y = 0;
   std::int64_t outer = 0;  // leftmost outline pixel of the row
@@ -22,15 +30,13 @@ struct EllipseRow {
 // rows of the box the ellipse does not reach (thin, tall boxes) are left out.
 // Costs the number of rows asked for, plus a walk of at most W + H steps for boxes under
 // half a million pixels; larger boxes are rounded from the true curve instead of walked.
-std::vector<EllipseRow> EllipseRowsIn(const TRect& box, std::int64_t yFrom, std::int64_t yTo);
+std::vector<EllipseRow> EllipseRowsIn(const Box64& box, std::int64_t yFrom, std::int64_t yTo);
 
 // The right end (exclusive) of the right run of a row: the mirror image of row.outer.
-inline std::int64_t RightEnd(const TRect& box, const EllipseRow& row) {
-  return std::int64_t{box.Left} + box.Right - row.outer;
-}
+inline std::int64_t RightEnd(const Box64& box, const EllipseRow& row) { return box.left + box.right - row.outer; }
 // The left end of the right run: the mirror image of row.inner.
-inline std::int64_t RightRunStart(const TRect& box, const EllipseRow& row) {
-  return std::int64_t{box.Left} + box.Right - 1 - row.inner;
+inline std::int64_t RightRunStart(const Box64& box, const EllipseRow& row) {
+  return box.left + box.right - 1 - row.inner;
 }
 
 }  // namespace graphics::raster

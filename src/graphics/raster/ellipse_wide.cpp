@@ -8,8 +8,11 @@
 #include "raster/wide_rows.h"
 
 namespace graphics::raster {
-
 namespace {
+
+// Beyond this many disc rows to stamp, the pen is so wide next to the clip that the outline
+// is taken as the ring between the ellipses of the box grown and shrunk by the pen.
+constexpr std::int64_t kStampBudget = std::int64_t{1} << 22;
 
 struct Run {
   std::int64_t start = 0, end = 0;  // [start, end)
@@ -30,18 +33,9 @@ void AddDiagonalBand(std::int64_t y, Run upper, Run lower, std::int32_t width, R
   AddBand(p, q, width, rows);
 }
 
-}  // namespace
-
-void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip, const SpanSink& sink) {
-  if (box.IsEmpty() || clip.IsEmpty()) return;
-  const std::int64_t reach = std::int64_t{width} / 2 + 2;
-  TRect near = clip;
-  near.Top = static_cast<std::int32_t>(std::max<std::int64_t>(clip.Top, box.Top - reach));
-  near.Bottom = static_cast<std::int32_t>(std::min<std::int64_t>(clip.Bottom, std::int64_t{box.Bottom} + reach));
-  if (near.IsEmpty()) return;
-  RowSpans rows(near);
-  const std::vector<EllipseRow> outline = EllipseRowsIn(box, rows.Top() - reach, rows.Bottom() + reach);
-  if (outline.empty()) return;
+// Each vertex of the outline polyline gets a disc (stamped a row's run at a time) and each
+// diagonal segment a band; axis-aligned unit segments lie inside the discs.
+void StrokeOutline(const TRect& box, std::int32_t width, const std::vector<EllipseRow>& outline, RowSpans& rows) {
   const Disc disc(width, rows.Top() - outline.back().y, rows.Bottom() - outline.front().y);
   std::vector<Run> left, right;
   for (const EllipseRow& row : outline) {
@@ -54,6 +48,49 @@ void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip,
     if (outline[i + 1].y != outline[i].y + 1) continue;
     AddDiagonalBand(outline[i].y, left[i], left[i + 1], width, rows);
     AddDiagonalBand(outline[i].y, right[i], right[i + 1], width, rows);
+  }
+}
+
+// The ring between the box grown to the pen's outer edge and shrunk to its inner edge.
+void StrokeAsRing(const TRect& box, std::int32_t width, RowSpans& rows) {
+  const std::int64_t before = width / 2, after = std::int64_t{width} - before - 1;
+  const Box64 outer{box.Left - before, box.Top - before, box.Right + after, box.Bottom + after};
+  const Box64 inner{box.Left + after + 1, box.Top + after + 1, box.Right - before - 1, box.Bottom - before - 1};
+  const std::vector<EllipseRow> outerRows = EllipseRowsIn(outer, rows.Top(), rows.Bottom());
+  const bool hole = inner.right - inner.left > 2 && inner.bottom - inner.top > 2;
+  const std::vector<EllipseRow> innerRows = hole ? EllipseRowsIn(inner, rows.Top(), rows.Bottom()) : std::vector<EllipseRow>{};
+  std::size_t next = 0;
+  for (const EllipseRow& row : outerRows) {
+    while (next < innerRows.size() && innerRows[next].y < row.y) ++next;
+    const std::int64_t end = RightEnd(outer, row);
+    if (next < innerRows.size() && innerRows[next].y == row.y) {
+      rows.Add(row.y, row.outer, innerRows[next].outer);
+      rows.Add(row.y, RightEnd(inner, innerRows[next]), end);
+    } else {
+      rows.Add(row.y, row.outer, end);
+    }
+  }
+}
+
+}  // namespace
+
+void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip, const SpanSink& sink) {
+  if (box.IsEmpty() || clip.IsEmpty()) return;
+  width = std::max(width, 1);
+  const std::int64_t reach = std::int64_t{width} / 2 + 2;
+  TRect near = clip;
+  near.Top = static_cast<std::int32_t>(std::max<std::int64_t>(clip.Top, box.Top - reach));
+  near.Bottom = static_cast<std::int32_t>(std::min<std::int64_t>(clip.Bottom, std::int64_t{box.Bottom} + reach));
+  if (near.IsEmpty()) return;
+  RowSpans rows(near);
+  const std::int64_t outlineFrom = std::max<std::int64_t>(rows.Top() - reach, box.Top);
+  const std::int64_t outlineTo = std::min<std::int64_t>(rows.Bottom() + reach, box.Bottom);
+  const std::int64_t stamps = (outlineTo - outlineFrom) * std::min<std::int64_t>(width, near.Height());
+  if (stamps > kStampBudget) {
+    StrokeAsRing(box, width, rows);
+  } else {
+    const std::vector<EllipseRow> outline = EllipseRowsIn(box, outlineFrom, outlineTo);
+    if (!outline.empty()) StrokeOutline(box, width, outline, rows);
   }
   rows.Emit(sink);
 }

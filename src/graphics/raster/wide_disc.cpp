@@ -19,8 +19,7 @@ Disc::Disc(std::int32_t width, std::int64_t dyFrom, std::int64_t dyTo) {
     for (Row& row : rows_) row = {top_, bottom_};
     return;
   }
-  const auto corner = static_cast<std::int32_t>(top_), far = static_cast<std::int32_t>(bottom_);
-  const TRect box{corner, corner, far, far};
+  const Box64 box{top_, top_, bottom_, bottom_};
   for (const EllipseRow& row : EllipseRowsIn(box, keptFrom_, keptTo))
     rows_[Index(row.y)] = {row.outer, RightEnd(box, row)};
 }
