@@ -63,10 +63,9 @@ void TSpeedButton::UserMouseMove(bool over) {
 
 void TSpeedButton::UserMouseUp(TMouseButton button, bool over) {
   if (button != mbLeft || !tracking_) return;
+  if (over) ClickedUp();  // first, so that a button going down keeps its pressed face
   SetDrawState(false, false);
-  if (!over) return;
-  ClickedUp();
-  Raise(OnClick);
+  if (over) Raise(OnClick);
 }
 
 void TSpeedButton::UserDoubleClick() {

@@ -10,8 +10,7 @@
 //                 in root.PublishedNames()
 //   sets          Font.Style = [fsBold, fsItalic]
 // A value that does not fit throws EPropertyError, whose text names the value; the reader
-// adds the file and line. Properties the program has no use for but which a description
-// may carry with their default meaning are accepted and ignored only where listed.
+// adds the file and line.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
