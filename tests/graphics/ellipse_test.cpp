@@ -31,6 +31,30 @@ struct Painted {
   bool outsideClip = false;
 };
 
+// The same checks by spans alone, for clips too large to gather pixel by pixel.
+struct Counted {
+  std::int64_t pixels = 0;
+  bool repeated = false;
+  bool outsideClip = false;
+};
+
+Counted Count(const Rasterizer& rasterize, const TRect& clip) {
+  std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> spans;
+  Counted counted;
+  rasterize(clip, [&](std::int32_t y, std::int32_t x0, std::int32_t x1) {
+    if (x0 >= x1 || !clip.Contains(x0, y) || !clip.Contains(x1 - 1, y)) counted.outsideClip = true;
+    spans.emplace_back(y, x0, x1);
+    counted.pixels += std::int64_t{x1} - x0;
+  });
+  std::sort(spans.begin(), spans.end());
+  for (std::size_t i = 1; i < spans.size(); ++i) {
+    const auto [y, x0, x1] = spans[i];
+    const auto [py, px0, px1] = spans[i - 1];
+    if (y == py && x0 < px1) counted.repeated = true;
+  }
+  return counted;
+}
+
 Painted Paint(const Rasterizer& rasterize, const TRect& clip = kWide) {
   Painted painted;
   rasterize(clip, [&](std::int32_t y, std::int32_t x0, std::int32_t x1) {
@@ -112,6 +136,8 @@ const PictureCase kPictures[] = {
       "..###################.", "...#################..", "....###############...",
       ".....############.....", ".......########......."}},
 };
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 class EllipsePictures : public testing::TestWithParam<PictureCase> {};
 
@@ -203,22 +229,20 @@ TEST(Ellipse, HugeBoxesAreExactWhereTheyCanBeCheckedAndAlwaysQuick) {
   const TRect picture{0, 0, 608, 496};
   const TRect everything{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
   const auto started = std::chrono::steady_clock::now();
-  const Painted inside = Paint(Inside(everything), picture);
-  EXPECT_EQ(inside.pixels.size(), 608u * 496u);
-  EXPECT_TRUE(Paint(Outline(everything), picture).pixels.empty());
+  EXPECT_EQ(Count(Inside(everything), picture).pixels, 608 * 496);
+  EXPECT_EQ(Count(Outline(everything), picture).pixels, 0);
   for (const std::int32_t width : {2, 50, 1 << 20, INT32_MAX}) {
-    const Painted ring = Paint(Outline(everything, width), picture);
+    const Counted ring = Count(Outline(everything, width), picture);
     EXPECT_FALSE(ring.repeated || ring.outsideClip);
   }
   // A pen wider than the whole plane covers every pixel near the box's corner.
-  const Painted corner = Paint(Outline({0, 0, 1 << 30, 1 << 30}, INT32_MAX), picture);
-  EXPECT_EQ(corner.pixels.size(), 608u * 496u);
+  EXPECT_EQ(Count(Outline({0, 0, 1 << 30, 1 << 30}, INT32_MAX), picture).pixels, 608 * 496);
   // Boxes reaching past the picture on one side, or only touching it with an edge.
   for (const TRect box : {TRect{INT32_MIN, 100, 300, 200}, TRect{300, INT32_MIN, 400, INT32_MAX},
                           TRect{-5000000, -3000000, 5000000, 300}, TRect{600, 490, INT32_MAX, INT32_MAX}}) {
     for (const Rasterizer& r : {Inside(box), Outline(box), Outline(box, 9), Outline(box, 3000)}) {
-      const Painted painted = Paint(r, picture);
-      EXPECT_FALSE(painted.repeated || painted.outsideClip);
+      const Counted counted = Count(r, picture);
+      EXPECT_FALSE(counted.repeated || counted.outsideClip);
     }
   }
   // Not a timing test: a walk over billions of outline points would take minutes here.
