@@ -21,6 +21,13 @@ FormWindow::FormWindow(TForm& form) : form_(&form) {}
 FormWindow::~FormWindow() {
   captureOwner_ = nullptr;
   if (form_) form_->SetPeer(nullptr);
+  // The children's last notifications must not reach the peers being destroyed: the window
+  // goes, with its children, before the members do.
+  if (hwnd_) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+    hwnd_ = nullptr;
+  }
 }
 
 RECT FormWindow::WindowRectForClient() const {
