@@ -1,6 +1,9 @@
 #include "GdiPicture.h"
 
+#include "StrayPixels.h"
+
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace gdiref {
@@ -74,6 +77,7 @@ GdiPicture::~GdiPicture() {
 }
 
 void GdiPicture::selectPen(uint32_t color, int width) {
+  penWidth_ = width;
   HPEN pen = createPen(resolveColor(color), width);
   SelectObject(dc_, pen);
   if (pen_) DeleteObject(pen_);
@@ -105,7 +109,20 @@ void GdiPicture::drawSnapshot() {
   DeleteDC(snapDc);
 }
 
-void GdiPicture::apply(const Op& op) {
+bool GdiPicture::apply(const Op& op) {
+  POINT pen{};
+  GetCurrentPositionEx(dc_, &pen);
+  std::optional<Reach> reach = reachOf(op, pen.x, pen.y, penWidth_);
+  if (!reach) {
+    draw(op);
+    return true;
+  }
+  std::vector<uint32_t> before = pixels();
+  draw(op);
+  return !changedOutside(before, pixels(), kWidth, *reach);
+}
+
+void GdiPicture::draw(const Op& op) {
   switch (op.kind) {
     case OpKind::Pen: selectPen(op.color, op.width); break;
     case OpKind::Brush: selectBrush(op.color, op.style); break;

@@ -21,7 +21,8 @@ class GdiPicture {
   GdiPicture(const GdiPicture&) = delete;
   GdiPicture& operator=(const GdiPicture&) = delete;
 
-  void apply(const Op& op);
+  // Draws `op`; false when GDI changed pixels beyond the shape's reach (StrayPixels.h).
+  bool apply(const Op& op);
   // Pixels as 0x00RRGGBB, top-down rows.
   std::vector<uint32_t> pixels() const;
 
@@ -35,6 +36,7 @@ class GdiPicture {
   void selectBrush(uint32_t color, int style);
   void takeSnapshot();
   void drawSnapshot();
+  void draw(const Op& op);
 
   HDC dc_;
   Surface picture_;
@@ -42,6 +44,7 @@ class GdiPicture {
   HGDIOBJ originalPen_;
   HGDIOBJ originalBrush_;
   HPEN pen_ = nullptr;
+  int penWidth_ = 1;
   HBRUSH brush_ = nullptr;
   Surface snapshot_;
 };

@@ -59,6 +59,7 @@ Op parseOperands(int lineNo, const Syntax& syntax, const std::vector<std::string
       throw ScriptError(lineNo, std::string("bad ") + what + " '" + words[i] + "'");
   };
   Op op{syntax.kind};
+  op.line = lineNo;
   switch (syntax.kind) {
     case OpKind::Pen:
       need(1, kIntMin, kColorMax, "colour");

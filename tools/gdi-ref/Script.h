@@ -17,6 +17,7 @@ struct Op {
   int32_t width = 1;    // pen width, stored as at least 1
   int32_t style = 0;    // brush style, 0 bsSolid .. 7 bsDiagCross
   int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int line = 0;  // in the script, for messages
 };
 
 struct ScriptError : std::runtime_error {
