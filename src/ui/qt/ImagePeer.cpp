@@ -1,5 +1,6 @@
 #include "ImagePeer.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -39,11 +40,17 @@ void ImagePeer::InvalidateRect(const TRect& r) {
   update(QRect(r.Left, r.Top, static_cast<int>(r.Width()), static_cast<int>(r.Height())));
 }
 
-// Qt already sends every mouse event to the widget pressed on until the last button is up;
-// the explicit grab keeps it so for a capture the model holds beyond that.
+// While a button is held Qt sends every mouse event to the widget pressed on, wherever the
+// pointer goes, which is the capture the model asks for at a press. Only a capture asked for
+// with no button held needs an explicit grab.
 void ImagePeer::SetMouseCapture(bool capture) {
-  if (capture && mouseGrabber() != this) grabMouse();
-  if (!capture && mouseGrabber() == this) releaseMouse();
+  if (capture && !grabbing_ && QApplication::mouseButtons() == Qt::NoButton) {
+    grabMouse();
+    grabbing_ = true;
+  } else if (!capture && grabbing_) {
+    releaseMouse();
+    grabbing_ = false;
+  }
 }
 
 void ImagePeer::paintEvent(QPaintEvent* event) {

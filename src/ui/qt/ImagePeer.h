@@ -25,6 +25,7 @@ class ImagePeer final : public QWidget, public ControlPeer {
 
  private:
   TImage* image_;
+  bool grabbing_ = false;  // an explicit grab of ours is active
 };
 
 }  // namespace ui::qt
