@@ -8,22 +8,19 @@ namespace {
 
 using Run = benchmark::BenchmarkReporter::Run;
 
-bool IsMedian(const Run& run) { return run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"; }
+bool IsBest(const Run& run) { return run.run_type == Run::RT_Aggregate && run.aggregate_name == "min"; }
 
 double Nanos(double time, benchmark::TimeUnit unit) { return time / benchmark::GetTimeUnitMultiplier(unit) * 1e9; }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+double Least(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
 }  // namespace
 
-// Shows one line per benchmark: the median when there are repetitions, else the single run.
+// Shows one line per benchmark: the best repetition when there are several, else the single run.
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   std::vector<Run> shown;
   for (const Run& run : runs) {
-    if (run.repetitions > 1 ? IsMedian(run) : run.run_type == Run::RT_Iteration) shown.push_back(run);
+    if (run.repetitions > 1 ? IsBest(run) : run.run_type == Run::RT_Iteration) shown.push_back(run);
     if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
     samples_[run.run_name.function_name].push_back(
         {Nanos(run.GetAdjustedRealTime(), run.time_unit), Nanos(run.GetAdjustedCPUTime(), run.time_unit)});
@@ -31,7 +28,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
 }
 
-std::optional<Timing> RatioReporter::MedianTiming(const std::string& name) const {
+std::optional<Timing> RatioReporter::BestTiming(const std::string& name) const {
   const auto found = samples_.find(name);
   if (found == samples_.end() || found->second.empty()) return std::nullopt;
   std::vector<double> wall, cpu;
@@ -39,7 +36,7 @@ std::optional<Timing> RatioReporter::MedianTiming(const std::string& name) const
     wall.push_back(t.wall);
     cpu.push_back(t.cpu);
   }
-  return Timing{Median(wall), Median(cpu)};
+  return Timing{Least(wall), Least(cpu)};
 }
 
 namespace {
@@ -65,12 +62,17 @@ void PrintRatioTable(std::ostream& out, const RatioReporter& times, std::span<co
   char header[256];
   std::snprintf(header, sizeof header, kTextFormat, "op", "ours_ns", "peer_ns", "ratio", "cpu_ratio", "goal", "peer");
   out << "\nRatios measured in this run: ours / peer. ns and ratio from wall time, cpu_ratio from the\n"
-         "CPU time of the whole process (all threads); medians of the repetitions.\n"
+         "CPU time of the whole process (all threads); the best of the repetitions.\n"
       << header;
   for (const Comparison& row : rows) {
-    PrintRow(out, row, times.MedianTiming(row.measured), times.MedianTiming(row.peer));
+    PrintRow(out, row, times.BestTiming(row.measured), times.BestTiming(row.peer));
   }
   out.flush();
+}
+
+benchmark::internal::Benchmark* MeasureSideBySide(benchmark::internal::Benchmark* b) {
+  return b->UseRealTime()->MeasureProcessCPUTime()->ComputeStatistics(
+      "min", [](const std::vector<double>& v) { return Least(v); });
 }
 
 }  // namespace bench

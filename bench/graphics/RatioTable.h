@@ -32,12 +32,17 @@ struct Timing {
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override;
-  // Medians over the repetitions; nothing if the benchmark did not run.
-  std::optional<Timing> MedianTiming(const std::string& name) const;
+  // The least over the repetitions: on a busy machine, other work only ever adds time.
+  // Nothing if the benchmark did not run.
+  std::optional<Timing> BestTiming(const std::string& name) const;
 
  private:
   std::map<std::string, std::vector<Timing>> samples_;
 };
+
+// Every benchmark of the table is measured this way: wall and process CPU time, plus the
+// "min" statistic over the repetitions.
+benchmark::internal::Benchmark* MeasureSideBySide(benchmark::internal::Benchmark* b);
 
 void PrintRatioTable(std::ostream& out, const RatioReporter& times, std::span<const Comparison> rows);
 

@@ -101,8 +101,8 @@ std::vector<Comparison> RegisterShapeBenchmarks() {
   for (const ShapeCase& c : kShapeCases) {
     const std::string ours = std::string("shape/") + c.name + "/ours";
     const std::string qt = std::string("shape/") + c.name + "/qt";
-    benchmark::RegisterBenchmark(ours.c_str(), MeasureOurs, c)->UseRealTime()->MeasureProcessCPUTime();
-    benchmark::RegisterBenchmark(qt.c_str(), MeasureQt, c)->UseRealTime()->MeasureProcessCPUTime();
+    MeasureSideBySide(benchmark::RegisterBenchmark(ours.c_str(), MeasureOurs, c));
+    MeasureSideBySide(benchmark::RegisterBenchmark(qt.c_str(), MeasureQt, c));
     rows.push_back({c.name, ours, qt, "qt", "<= 1"});
   }
   return rows;

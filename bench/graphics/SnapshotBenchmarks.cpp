@@ -79,11 +79,11 @@ void DrawUnrelatedPicture(benchmark::State& state) {
 }  // namespace
 
 std::vector<Comparison> RegisterSnapshotBenchmarks() {
-  benchmark::RegisterBenchmark("snapshot/assign_608x496", AssignSnapshot, kPictureWidth, kPictureHeight)->UseRealTime()->MeasureProcessCPUTime();
-  benchmark::RegisterBenchmark("snapshot/assign_4096x4096", AssignSnapshot, 4096, 4096)->UseRealTime()->MeasureProcessCPUTime();
-  benchmark::RegisterBenchmark("snapshot/memcpy_608x496", CopyAllPixels)->UseRealTime()->MeasureProcessCPUTime();
-  benchmark::RegisterBenchmark("snapshot/rubber_band_move", RubberBandMove)->UseRealTime()->MeasureProcessCPUTime();
-  benchmark::RegisterBenchmark("snapshot/draw_unrelated_608x496", DrawUnrelatedPicture)->UseRealTime()->MeasureProcessCPUTime();
+  MeasureSideBySide(benchmark::RegisterBenchmark("snapshot/assign_608x496", AssignSnapshot, kPictureWidth, kPictureHeight));
+  MeasureSideBySide(benchmark::RegisterBenchmark("snapshot/assign_4096x4096", AssignSnapshot, 4096, 4096));
+  MeasureSideBySide(benchmark::RegisterBenchmark("snapshot/memcpy_608x496", CopyAllPixels));
+  MeasureSideBySide(benchmark::RegisterBenchmark("snapshot/rubber_band_move", RubberBandMove));
+  MeasureSideBySide(benchmark::RegisterBenchmark("snapshot/draw_unrelated_608x496", DrawUnrelatedPicture));
   return {
       {"assign 4096x4096", "snapshot/assign_4096x4096", "snapshot/assign_608x496", "assign 608x496", "~1"},
       {"assign 608x496", "snapshot/assign_608x496", "snapshot/memcpy_608x496", "memcpy 608x496x4", "<< 1"},
