@@ -4,15 +4,11 @@
 #include <vector>
 
 #include "raster/Clip.h"
+#include "raster/Ellipse.h"
 #include "raster/Line.h"
 #include "raster/SpanPainter.h"
 #include "raster/Spans.h"
-#if KRESBAR_HAVE_ELLIPSE
-#include "raster/Ellipse.h"
-#endif
-#if KRESBAR_HAVE_WIDEPEN
 #include "raster/WidePen.h"
-#endif
 
 namespace graphics {
 namespace {
@@ -101,11 +97,9 @@ TRect TCanvas::LineTo(std::int32_t x, std::int32_t y) {
   if (Pen.Width() > 1) {
     TPaintJob& job = Job();
     job.Start(clip);
-#if KRESBAR_HAVE_WIDEPEN
     if (Reaches(raster::Normalized(from.X, from.Y, to.X, to.Y), Pen.Width(), clip)) {
       raster::WideLine(from, to, Pen.Width(), clip, job.Sink(job.pen));
     }
-#endif
     return Changed(Paint(target_, job, TSpanPainter::Solid(0), TSpanPainter::Solid(ColorToPixel(Pen.Color()))));
   }
   const raster::TLineWalk walk = raster::ClipLine(from, to, clip);
@@ -138,9 +132,7 @@ TRect TCanvas::DrawRectangle(const TRect& box) {
       if (r - 1 > l) job.AddRow(job.pen, y, r - 1, r);
     }
   } else {
-#if KRESBAR_HAVE_WIDEPEN
     raster::WideRectangleOutline(box, Pen.Width(), clip, job.Sink(job.pen));
-#endif
   }
   return Paint(target_, job, brush, TSpanPainter::Solid(ColorToPixel(Pen.Color())));
 }
@@ -154,14 +146,13 @@ TRect TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
   const TSpanPainter brush(ColorToPixel(Brush.Color()), Brush.Style());
   TPaintJob& job = Job();
   job.Start(clip);
-#if KRESBAR_HAVE_ELLIPSE
   // The inside, outline pixels included, goes first; the pen paints over it.
   if (!brush.PaintsNothing()) raster::EllipseInside(box, clip, job.Sink(job.brush));
-  if (Pen.Width() == 1) raster::EllipseOutline(box, clip, job.Sink(job.pen));
-#endif
-#if KRESBAR_HAVE_WIDEPEN
-  if (Pen.Width() > 1) raster::WideEllipseOutline(box, Pen.Width(), clip, job.Sink(job.pen));
-#endif
+  if (Pen.Width() == 1) {
+    raster::EllipseOutline(box, clip, job.Sink(job.pen));
+  } else {
+    raster::WideEllipseOutline(box, Pen.Width(), clip, job.Sink(job.pen));
+  }
   return Changed(Paint(target_, job, brush, TSpanPainter::Solid(ColorToPixel(Pen.Color()))));
 }
 

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <climits>
 #include <random>
+#include <span>
+#include <string>
 
 #include "PixelTest.h"
 #include "graphics/Canvas.h"
@@ -106,22 +108,21 @@ TEST(Canvas, NoneColourDrawsWhite) {
   EXPECT_EQ(test::PixelsOf(picture, 0xFFFFFF).size(), 3u);
 }
 
-// Every operation, with the pen widths and brush styles that take different paths, from
-// and to the extremes of the 32-bit range: no fault (the asan build checks), the changed
-// rectangle covers every changed pixel, and the whole set takes far less than a second.
-TEST(Canvas, ExtremeCoordinatesAreSafeCheapAndReportTheirChanges) {
+// Every operation, with the brush styles and pen widths that take different paths, from and
+// to the extremes of the 32-bit range: no fault (the asan build checks), the changed
+// rectangle covers every changed pixel, and no operation takes long on a small picture
+// (the cost is bounded by the picture, never by the shape or the pen).
+void DrawExtremes(std::span<const std::int32_t> widths, unsigned seed) {
   const std::int32_t lo = INT32_MIN, hi = INT32_MAX;
   const std::int32_t values[] = {lo, lo + 1, -70000, -1, 0, 5, 37, 63, 64, 65536, hi - 1, hi};
-  const std::int32_t widths[] = {1, 2, 3, 50, 1 << 20, hi};
   TBitmap picture(64, 48);
   TCanvas canvas(picture);
   TRect reported;
   canvas.OnChange = [&](const TRect& r) { reported = r; };
-  std::mt19937 random(5);
+  std::mt19937 random(seed);
   const auto any = [&] { return values[std::uniform_int_distribution<std::size_t>(0, std::size(values) - 1)(random)]; };
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < 1500; ++i) {
-    canvas.Pen.SetWidth(widths[i % std::size(widths)]);
+  for (int i = 0; i < 1200; ++i) {
+    canvas.Pen.SetWidth(widths[static_cast<std::size_t>(i) % widths.size()]);
     canvas.Pen.SetColor(static_cast<TColor>(random() & 0xFFFFFF));
     canvas.Brush.SetColor(static_cast<TColor>(random() & 0xFFFFFF));
     canvas.Brush.SetStyle(static_cast<TBrushStyle>(i % 8));
@@ -129,6 +130,8 @@ TEST(Canvas, ExtremeCoordinatesAreSafeCheapAndReportTheirChanges) {
     before.Assign(picture);
     reported = {};
     const std::int32_t x1 = any(), y1 = any(), x2 = any(), y2 = any();
+    const char* const names[] = {"LineTo", "Rectangle", "Ellipse", "FillRect"};
+    const auto start = std::chrono::steady_clock::now();
     switch (i % 4) {
       case 0:
         canvas.MoveTo(x1, y1);
@@ -138,10 +141,24 @@ TEST(Canvas, ExtremeCoordinatesAreSafeCheapAndReportTheirChanges) {
       case 2: canvas.Ellipse(x1, y1, x2, y2); break;
       case 3: canvas.FillRect({x1, y1, x2, y2}); break;
     }
+    const auto took = std::chrono::steady_clock::now() - start;
+    const std::string what = std::string(names[i % 4]) + "(" + std::to_string(x1) + ", " + std::to_string(y1) + ", " +
+                             std::to_string(x2) + ", " + std::to_string(y2) + ") pen width " +
+                             std::to_string(canvas.Pen.Width());
+    ASSERT_LT(took, std::chrono::seconds(2)) << what;
     const TRect changed = test::Difference(before, picture);
-    ASSERT_EQ(changed.United(reported), reported) << "op " << i % 4 << " " << x1 << "," << y1 << "," << x2 << "," << y2;
+    ASSERT_EQ(changed.United(reported), reported) << what;
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+TEST(Canvas, ExtremeCoordinatesWithOnePixelPen) {
+  const std::int32_t widths[] = {1};
+  DrawExtremes(widths, 5);
+}
+
+TEST(Canvas, ExtremeCoordinatesWithWidePens) {
+  const std::int32_t widths[] = {2, 3, 50, 1 << 16, 1 << 20, INT32_MAX};
+  DrawExtremes(widths, 6);
 }
 
 TEST(Canvas, ReportedRectangleCoversEveryChangeInRandomDrawing) {
