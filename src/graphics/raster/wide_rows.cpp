@@ -8,29 +8,35 @@ RowSpans::RowSpans(const TRect& clip) : clip_(clip.IsEmpty() ? TRect{} : clip) {
   rows_.resize(static_cast<std::size_t>(clip_.Height()));
 }
 
+// Each row keeps its union as a few sorted, disjoint spans, merged as pieces arrive: the
+// discs along an outline overlap heavily, so a row rarely holds more than two or three.
 void RowSpans::Add(std::int64_t y, std::int64_t x0, std::int64_t x1) {
   if (y < clip_.Top || y >= clip_.Bottom) return;
   x0 = std::max<std::int64_t>(x0, clip_.Left);
   x1 = std::min<std::int64_t>(x1, clip_.Right);
-  if (x0 < x1) rows_[static_cast<std::size_t>(y - clip_.Top)].emplace_back(x0, x1);
+  if (x0 >= x1) return;
+  auto& row = rows_[static_cast<std::size_t>(y - clip_.Top)];
+  // The first span that ends at or after x0 may touch the new one; so may the ones after it.
+  auto first = std::lower_bound(row.begin(), row.end(), x0, [](const auto& span, std::int64_t x) { return span.second < x; });
+  auto last = first;
+  while (last != row.end() && last->first <= x1) {
+    x0 = std::min(x0, last->first);
+    x1 = std::max(x1, last->second);
+    ++last;
+  }
+  if (first == last) {
+    row.insert(first, {x0, x1});
+  } else {
+    *first = {x0, x1};
+    row.erase(first + 1, last);
+  }
 }
 
 void RowSpans::Emit(const SpanSink& sink) {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    auto& row = rows_[i];
-    if (row.empty()) continue;
-    std::sort(row.begin(), row.end());
     const auto y = static_cast<std::int32_t>(clip_.Top + static_cast<std::int64_t>(i));
-    std::int64_t start = row.front().first, end = row.front().second;
-    for (const auto& [x0, x1] : row) {
-      if (x0 > end) {
-        sink(y, static_cast<std::int32_t>(start), static_cast<std::int32_t>(end));
-        start = x0;
-      }
-      end = std::max(end, x1);
-    }
-    sink(y, static_cast<std::int32_t>(start), static_cast<std::int32_t>(end));
-    row.clear();
+    for (const auto& [x0, x1] : rows_[i]) sink(y, static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1));
+    rows_[i].clear();
   }
 }
 
