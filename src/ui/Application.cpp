@@ -29,7 +29,11 @@ void TApplication::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std
 
 void TApplication::Run() {
   if (!mainForm_ || terminated_ || !backend_) return;
-  backend_->Run(*mainForm_);
+  try {
+    backend_->Run(*mainForm_);
+  } catch (...) {
+    ReportFatal(std::current_exception());
+  }
 }
 
 void TApplication::Terminate() {

@@ -13,7 +13,12 @@ void TApplication::FinishCreating(TForm& form) {
   }
   form.DoCreate();
   if (!mainForm_) mainForm_ = &form;
-  if (backend_) backend_->CreateWindow(form);
+  if (!backend_) return;
+  try {
+    backend_->CreateWindow(form);
+  } catch (...) {
+    ReportFatal(std::current_exception());
+  }
 }
 
 }  // namespace ui

@@ -139,3 +139,23 @@ TEST_F(CreateForm, MissingDescriptionIsReportedAndEndsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+class BrokenDisplay : public ui::HeadlessBackend {
+ public:
+  void CreateWindow(ui::TForm&) override { throw ui::BackendError("cannot create the window"); }
+};
+
+TEST(CreateFormFailure, NativeWindowFailureIsReportedAndEndsTheProgram) {
+  ui::TApplication app;
+  auto backend = std::make_unique<BrokenDisplay>();
+  BrokenDisplay* display = backend.get();
+  app.SetBackend(std::move(backend));
+  ui::TForm* form = nullptr;
+  app.CreateForm(form);  // no description and none required: an empty form
+  EXPECT_EQ(display->exceptionReports, std::vector<std::string>{"cannot create the window"});
+  EXPECT_TRUE(app.Terminated());
+}
+
+}  // namespace

@@ -41,7 +41,8 @@ class TApplication : public TComponent {
   // Creates a form of class F owned by the application and stores it in var before its
   // description is read; then reads the description (LoadForm), raises OnCreate, makes the
   // first form the main form and has the back end create its native window, hidden.
-  // An exception while constructing or reading is reported and ends the program.
+  // An exception while constructing, reading or making the native window is reported and
+  // ends the program; one escaping OnCreate is reported as from any handler.
   template <class F>
   void CreateForm(F*& var) {
     static_assert(std::is_base_of_v<TForm, F>, "CreateForm takes a form class");
@@ -58,6 +59,7 @@ class TApplication : public TComponent {
 
   // Shows the main form and runs the message loop until the main form is closed or
   // Terminate() is called. Returns at once when there is no main form or after Terminate().
+  // An exception escaping the back end's loop (not a handler's) is reported and ends it.
   void Run();
   void Terminate();
   bool Terminated() const { return terminated_; }
