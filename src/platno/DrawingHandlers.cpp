@@ -6,15 +6,18 @@
 
 namespace platno {
 
+// The four tool buttons share this handler; the sender tells them apart, first match wins.
+// The tool changes alone: a drag in progress goes on with the new tool from its next move.
 void TPelunkaKresli::peroClick(ui::TObject* Sender) {
-  if (Sender == pero) {
-    rezim = rePero;
-  } else if (Sender == obdlznik) {
-    rezim = reObdlznik;
-  } else if (Sender == elipsa) {
-    rezim = reElipsa;
-  } else if (Sender == Ciara) {
-    rezim = reCiara;
+  const struct {
+    ui::TSpeedButton* button;
+    TRezim tool;
+  } tools[] = {{pero, rePero}, {obdlznik, reObdlznik}, {elipsa, reElipsa}, {Ciara, reCiara}};
+  for (const auto& [button, tool] : tools) {
+    if (Sender == button) {
+      rezim = tool;
+      return;
+    }
   }
 }
 

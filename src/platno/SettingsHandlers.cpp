@@ -6,6 +6,7 @@ namespace platno {
 
 void TPelunkaKresli::ColorListBox1Click(ui::TObject*) { Image1->Canvas().Pen.SetColor(ColorListBox1->Selected()); }
 
+// A clear brush turns solid when its colour is set (the brush's own rule).
 void TPelunkaKresli::ColorListBox2Click(ui::TObject*) { Image1->Canvas().Brush.SetColor(ColorListBox2->Selected()); }
 
 // Moving the pen-width slider also turns the pen white, whatever the pen colour list shows.
@@ -27,6 +28,7 @@ void TPelunkaKresli::gumaClick(ui::TObject*) {
   canvas.Pen.SetWidth(TrackBar2->Position());
 }
 
+// The eight pattern buttons share this handler; the sender tells them apart, first match wins.
 void TPelunkaKresli::solidClick(ui::TObject* Sender) {
   const struct {
     ui::TRadioButton* button;
