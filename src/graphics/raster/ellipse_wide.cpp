@@ -4,6 +4,7 @@
 #include "raster/Ellipse.h"
 #include "raster/ellipse_rows.h"
 #include "raster/wide_band.h"
+#include "raster/wide_diagonal.h"
 #include "raster/wide_dots.h"
 #include "raster/wide_rows.h"
 
@@ -16,38 +17,43 @@ constexpr std::int64_t kStampBudget = std::int64_t{1} << 22;
 
 struct Run {
   std::int64_t start = 0, end = 0;  // [start, end)
+  bool operator==(const Run&) const = default;
 };
 
-// The diagonal step between the runs of rows y and y + 1, if the outline takes one there.
-void AddDiagonalBand(std::int64_t y, Run upper, Run lower, std::int32_t width, RowSpans& rows) {
-  Point64 p, q;
-  if (lower.end == upper.start) {
-    p = {upper.start, y};
-    q = {upper.start - 1, y + 1};
-  } else if (upper.end == lower.start) {
-    p = {upper.end - 1, y};
-    q = {upper.end, y + 1};
-  } else {
-    return;
+// Discs over one side's runs, a block of rows with the same run at a time.
+void AddDiscs(const Disc& disc, const std::vector<EllipseRow>& outline, const std::vector<Run>& runs, RowSpans& rows) {
+  std::size_t first = 0;
+  for (std::size_t i = 1; i <= runs.size(); ++i) {
+    if (i < runs.size() && runs[i] == runs[first] && outline[i].y == outline[i - 1].y + 1) continue;
+    AddDiscBlock(disc, runs[first].start, runs[first].end - 1, outline[first].y, outline[i - 1].y + 1, rows);
+    first = i;
   }
-  AddBand(p, q, width, rows);
 }
 
-// Each vertex of the outline polyline gets a disc (stamped a row's run at a time) and each
-// diagonal segment a band; axis-aligned unit segments lie inside the discs.
+// The diagonal step between the runs of rows y and y + 1, if the outline takes one there.
+void AddDiagonalStep(std::int64_t y, Run upper, Run lower, const DiagonalExtras& downLeft,
+                     const DiagonalExtras& downRight, RowSpans& rows) {
+  if (lower.end == upper.start) downLeft.Add({upper.start, y}, rows);
+  else if (upper.end == lower.start) downRight.Add({upper.end - 1, y}, rows);
+}
+
+// Each vertex of the outline polyline gets a disc and each diagonal segment a band; the
+// axis-aligned unit segments lie inside the discs.
 void StrokeOutline(const TRect& box, std::int32_t width, const std::vector<EllipseRow>& outline, RowSpans& rows) {
-  const Disc disc(width, rows.Top() - outline.back().y, rows.Bottom() - outline.front().y);
+  const std::int64_t dyFrom = rows.Top() - outline.back().y, dyTo = rows.Bottom() - outline.front().y;
+  const Disc disc(width, dyFrom - 1, dyTo);
+  const DiagonalExtras downLeft(width, -1, disc, dyFrom, dyTo), downRight(width, 1, disc, dyFrom, dyTo);
   std::vector<Run> left, right;
   for (const EllipseRow& row : outline) {
     left.push_back({row.outer, row.inner + 1});
     right.push_back({RightRunStart(box, row), RightEnd(box, row)});
-    AddDiscRun(disc, row.y, left.back().start, left.back().end - 1, rows);
-    AddDiscRun(disc, row.y, right.back().start, right.back().end - 1, rows);
   }
+  AddDiscs(disc, outline, left, rows);
+  AddDiscs(disc, outline, right, rows);
   for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
     if (outline[i + 1].y != outline[i].y + 1) continue;
-    AddDiagonalBand(outline[i].y, left[i], left[i + 1], width, rows);
-    AddDiagonalBand(outline[i].y, right[i], right[i + 1], width, rows);
+    AddDiagonalStep(outline[i].y, left[i], left[i + 1], downLeft, downRight, rows);
+    AddDiagonalStep(outline[i].y, right[i], right[i + 1], downLeft, downRight, rows);
   }
 }
 

@@ -4,6 +4,7 @@
 // Rows are kept only for the offsets a caller asks for, so a huge pen costs no more than
 // the rows it can paint.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace graphics::raster {
@@ -18,6 +19,11 @@ class Disc {
   // Row dy (a kept row) covers [centre x + Left(dy), centre x + Right(dy)); empty when Left >= Right.
   std::int64_t Left(std::int64_t dy) const { return rows_[Index(dy)].left; }
   std::int64_t Right(std::int64_t dy) const { return rows_[Index(dy)].right; }
+  // Row dy as [left, right) around the centre; empty for rows outside the disc or not kept.
+  std::pair<std::int64_t, std::int64_t> Span(std::int64_t dy) const {
+    if (dy < keptFrom_ || dy >= keptFrom_ + static_cast<std::int64_t>(rows_.size())) return {0, 0};
+    return {Left(dy), Right(dy)};
+  }
   // The widest part of the rows [dyFrom, dyTo) (kept rows): the row nearest the middle.
   std::int64_t WidestRow(std::int64_t dyFrom, std::int64_t dyTo) const;
 

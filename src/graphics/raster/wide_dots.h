@@ -1,5 +1,5 @@
 #pragma once
-// Discs of the round pen stamped at points or along runs of points.
+// Discs of the round pen stamped at points or over blocks of points.
 #include <cstdint>
 
 #include "raster/wide_band.h"
@@ -8,9 +8,10 @@
 
 namespace graphics::raster {
 
-// A disc for each point of the run from (x0, y) to (x1, y), x0 <= x1: the disc rows
-// stretched by the run's length. The disc must keep the rows the clip needs.
-void AddDiscRun(const Disc& disc, std::int64_t y, std::int64_t x0, std::int64_t x1, RowSpans& rows);
+// A disc for each point of the block [x0, x1] x [y0, y1) (x0 <= x1, y0 < y1). The disc's rows
+// are nested around its middle, so on each row the union is the block stretched by the widest
+// disc row that reaches it. The disc must keep the rows the clip needs.
+void AddDiscBlock(const Disc& disc, std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, RowSpans& rows);
 
 // One disc centred on p, made for this point alone.
 void AddDisc(Point64 p, std::int32_t width, RowSpans& rows);
