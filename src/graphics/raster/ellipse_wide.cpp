@@ -13,7 +13,7 @@ namespace {
 
 // Beyond this many disc rows to stamp, the pen is so wide next to the clip that the outline
 // is taken as the ring between the ellipses of the box grown and shrunk by the pen.
-constexpr std::int64_t kStampBudget = std::int64_t{1} << 22;
+constexpr std::int64_t kStampBudget = std::int64_t{1} << 19;
 
 struct Run {
   std::int64_t start = 0, end = 0;  // [start, end)
