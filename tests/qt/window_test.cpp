@@ -62,6 +62,9 @@ class WindowTest : public QObject {
     QWidget& window = MainWindow();
     QCOMPARE(window.windowTitle(), QString("PelunkaKresli"));
     QCOMPARE(window.geometry(), QRect(558, 134, 924, 534));  // the client area, frame around it
+    QCOMPARE(window.devicePixelRatio(), 1.0);                // device pixels at any density
+    const QList<QSize> iconSizes = window.windowIcon().availableSizes();  // from "MAINICON"
+    for (int size : {16, 32, 48, 64, 128, 256}) QVERIFY(iconSizes.contains(QSize(size, size)));
     const QFontInfo font(window.font());
     QCOMPARE(font.family(), QString("Purisa"));
     QCOMPARE(font.pixelSize(), 15);

@@ -1,9 +1,27 @@
-// The program's resources on Linux: the window description compiled into the program.
+// The program's resources on Linux, compiled into the program: the window description and
+// the icon.
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "Resources.h"
 #include "platno/CompiledResources.h"
+#include "ui/Resources.h"
 
 namespace kresbar {
 
-void RegisterResources() { platno::RegisterCompiledResources(); }
+std::string_view CompiledIcon();  // the .ico file drawn at build time; empty without one
+
+namespace {
+
+std::optional<std::string> CompiledResource(std::string_view name) {
+  if (name == "TPELUNKAKRESLI") return std::string(platno::CompiledDescription());
+  if (name == "MAINICON" && !CompiledIcon().empty()) return std::string(CompiledIcon());
+  return std::nullopt;
+}
+
+}  // namespace
+
+void RegisterResources() { ui::SetResourceSource(CompiledResource); }
 
 }  // namespace kresbar

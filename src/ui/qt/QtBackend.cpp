@@ -40,9 +40,12 @@ void QtBackend::Initialize() {
   if (QApplication::instance()) return;
   const DisplayCheck display = CheckDisplay();
   if (!display.available) throw BackendError(display.problem);
-  // Sizes are device pixels: one model pixel is one screen pixel at any density.
+  // Sizes are device pixels: one model pixel is one screen pixel at any density, whatever
+  // the environment asks of Qt.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  qunsetenv("QT_SCALE_FACTOR");
+  for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                              "QT_DEVICE_PIXEL_RATIO", "QT_USE_PHYSICAL_DPI"})
+    qunsetenv(scaling);
   QApplication::setApplicationName("kresbar");
   QApplication::setDesktopFileName("kresbar");
   application_ = std::make_unique<QApplication>(argumentCount, arguments);
