@@ -8,7 +8,8 @@
 
 namespace ui::qt {
 
-ColorListPeer::ColorListPeer(TColorListBox& list, QWidget* parent) : QListWidget(parent), list_(&list) {
+ColorListPeer::ColorListPeer(TColorListBox& list, QWidget* parent)
+    : QListWidget(parent), list_(&list), rows_(new ColorRowDelegate(this)) {
   setObjectName(QString::fromStdString(list.Name()));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -18,7 +19,7 @@ ColorListPeer::ColorListPeer(TColorListBox& list, QWidget* parent) : QListWidget
   setUniformItemSizes(true);
   setSortingEnabled(false);
   setFocusPolicy(Qt::StrongFocus);
-  setItemDelegate(new ColorRowDelegate(list.ColorRectWidth(), this));
+  setItemDelegate(rows_);
   for (Change what : {Change::Bounds, Change::Font, Change::Color, Change::State}) Changed(what);
 }
 
@@ -26,8 +27,10 @@ void ColorListPeer::Changed(Change what) {
   if (!list_ || ShowCommonChange(*this, *list_, what)) return;
   if (what == Change::Color) ShowColor(*this, *list_, QPalette::Base);
   if (what == Change::State) {
+    rows_->SetColorRectWidth(list_->ColorRectWidth());
     if (!EntriesShown()) ShowEntries();
     ShowSelection();
+    viewport()->update();
   }
 }
 
@@ -41,7 +44,6 @@ bool ColorListPeer::EntriesShown() const {
 
 void ColorListPeer::ShowEntries() {
   clear();
-  setItemDelegate(new ColorRowDelegate(list_->ColorRectWidth(), this));
   for (int i = 0; i < list_->ItemCount(); ++i) {
     auto* row = new QListWidgetItem(QString::fromStdString(list_->ItemCaption(i)), this);
     row->setData(ColorRowDelegate::ColorRole, static_cast<int>(list_->ItemColor(i)));
@@ -58,7 +60,6 @@ void ColorListPeer::ShowRowHeight() {
 void ColorListPeer::ShowSelection() {
   const int index = list_->ItemIndex();
   if (index == currentRow() && (index < 0 || item(index)->isSelected())) return;
-  QSignalBlocker quiet(this);
   if (index < 0) {
     clearSelection();
     return;

@@ -9,6 +9,8 @@
 
 namespace ui::qt {
 
+class ColorRowDelegate;
+
 class ColorListPeer final : public QListWidget, public ControlPeer {
  public:
   ColorListPeer(TColorListBox& list, QWidget* parent);
@@ -30,6 +32,7 @@ class ColorListPeer final : public QListWidget, public ControlPeer {
   void ReportMovedSelection();
 
   TColorListBox* list_;
+  ColorRowDelegate* rows_;
 };
 
 }  // namespace ui::qt

@@ -13,9 +13,6 @@ constexpr int kTextIndent = 2;    // inside the text area
 
 }  // namespace
 
-ColorRowDelegate::ColorRowDelegate(int colorRectWidth, QObject* parent)
-    : QStyledItemDelegate(parent), colorRectWidth_(colorRectWidth) {}
-
 void ColorRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const bool selected = option.state & QStyle::State_Selected;
   painter->save();

@@ -12,7 +12,9 @@ class ColorRowDelegate : public QStyledItemDelegate {
   // so a swatch follows the desktop's colour scheme.
   static constexpr int ColorRole = Qt::UserRole + 1;
 
-  ColorRowDelegate(int colorRectWidth, QObject* parent);
+  explicit ColorRowDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+  void SetColorRectWidth(int width) { colorRectWidth_ = width; }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
@@ -21,7 +23,7 @@ class ColorRowDelegate : public QStyledItemDelegate {
   void PaintCaption(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
   static void PaintFocus(QPainter& painter, const QStyleOptionViewItem& option);
 
-  int colorRectWidth_;
+  int colorRectWidth_ = 0;
 };
 
 }  // namespace ui::qt

@@ -9,7 +9,6 @@ namespace ui::qt {
 
 FormWindow::FormWindow(TForm& form) : form_(&form) {
   setObjectName(QString::fromStdString(form.Name()));
-  setAttribute(Qt::WA_DeleteOnClose, false);
   setAutoFillBackground(true);
   for (Change what : {Change::Caption, Change::Color, Change::Font, Change::Bounds}) Changed(what);
 }
