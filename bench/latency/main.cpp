@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "Measure.h"
 #include "ProgramWindow.h"
@@ -48,15 +49,22 @@ class PaintWatcher : public QObject {
   }
 };
 
-int Argument(int argc, char** argv, int index, int fallback) {
-  return argc > index ? std::max(1, std::atoi(argv[index])) : fallback;
+// The positional numbers among the arguments; options meant for other benchmark programs
+// ("--benchmark_filter=...") are passed to every program by scripts/run-benchmarks and skipped.
+std::vector<int> Numbers(int argc, char** argv) {
+  std::vector<int> numbers;
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] != '-') numbers.push_back(std::max(1, std::atoi(argv[i])));
+  }
+  return numbers;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = Argument(argc, argv, 1, 7);
-  const int iterations = Argument(argc, argv, 2, 200);
+  const std::vector<int> numbers = Numbers(argc, argv);
+  const int rounds = numbers.size() > 0 ? numbers[0] : 7;
+  const int iterations = numbers.size() > 1 ? numbers[1] : 200;
   latency::ProgramWindow program;
   PaintWatcher watcher;
   program.DrawingArea().installEventFilter(&watcher);
