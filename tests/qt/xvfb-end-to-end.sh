@@ -3,12 +3,14 @@
 # driven with xdotool as a user would: a pen colour and a fill colour from the lists, the
 # rectangle tool and a drag, then the freehand pen in another colour and a stroke. The
 # drawing area in a screenshot of the whole screen must equal, pixel for pixel, what
-# canvas-replay draws for the same canvas operations. WORKDIR keeps the screenshot.
+# canvas-replay draws for the same canvas operations. Closing the window then ends the
+# program with exit status 0. WORKDIR keeps the screenshot.
 set -euo pipefail
 program=$1
 work=$2
 mkdir -p "$work"
 replay=${CANVAS_REPLAY:?CANVAS_REPLAY names the canvas-replay tool}
+close_window=${CLOSE_WINDOW:?CLOSE_WINDOW names the close-window tool}
 
 # The window's client area opens at (558, 134); with no window manager nothing moves it.
 window_x=558 window_y=134
@@ -43,7 +45,7 @@ export DISPLAY=$display
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' >/dev/null
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' | head -n 1)
 sleep 0.5
 
 click() { xdotool mousemove "$((window_x + $1))" "$((window_y + $2))" click 1; sleep 0.2; }
@@ -87,4 +89,12 @@ echo "pixels that differ from canvas-replay: $differing"
 window_colour=$(convert "$work/screen.png" -format "%[hex:p{$((window_x + 285)),$((window_y + 300))}]" info:)
 echo "window background: #$window_colour"
 kill -0 "$program_pid"                                   # still running after all of it
-[ "$differing" = "0" ] && [ "$window_colour" = "B1C2FC" ]
+if [ "$differing" != "0" ] || [ "$window_colour" != "B1C2FC" ]; then exit 1; fi
+
+"$close_window" "$window"
+status=0
+timeout 10 tail --pid="$program_pid" -f /dev/null || { echo "the program did not end when its window was closed"; exit 1; }
+wait "$program_pid" || status=$?
+program_pid=""
+echo "exit status after closing the window: $status"
+exit "$status"
