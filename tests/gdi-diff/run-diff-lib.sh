@@ -5,20 +5,7 @@
 canvas_replay=$linux_build/tools/canvas-replay/canvas-replay
 tool_dir=$linux_build/tests/gdi-diff
 picture_bytes=$((15 + 608 * 496 * 3))  # "P6\n608 496\n255\n" and the samples
-
-# run_windows EXE [ARGS...]: a program of the Windows build (EXE relative to the
-# build folder) under wine, in the current folder.
-run_windows() {
-  if [ -z "$win_build" ]; then
-    "$root/scripts/wine-run" "$@"
-    return
-  fi
-  local exe=$win_build/$1 loader=/usr/lib/wine/wine64
-  shift
-  file -b "$exe" | grep -q 'PE32+' || loader=/usr/lib/wine/wine
-  WINEPREFIX=${WINEPREFIX:-$root/build/wine-prefix64} WINEDEBUG=${WINEDEBUG:--all} \
-    WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="} "$loader" "$exe" "$@"
-}
+source "$here/run-windows.sh"
 
 selected() {
   local k
@@ -50,8 +37,9 @@ names_of() {
 
 # render_one RENDERER NAME: draws one script, leaving RENDERER/NAME.status as
 # "EXIT-STATUS MILLISECONDS". gdi-ref gets a process of its own for each script
-# although it can take many: wine's wide-pen ellipses depend on what the process
-# drew before (a stray span of the brush, seen after some forty scripts).
+# although it can take many: wine's ellipses depend on what the process drew
+# before (stray spans of the brush, see tools/gdi-ref/StrayPixels.h), and a
+# fresh process keeps the pictures apart.
 render_one() {
   local renderer=$1 name=$2 start rc=0
   start=$(date +%s%N)

@@ -1,7 +1,8 @@
 // A check of GDI's own output: no shape may change a pixel outside its reach
-// (its bounding box grown by the pen width). Wine's wide-pen ellipses sometimes
-// do, with stray spans of the brush that depend on what the process drew
-// before; a picture with such pixels is no reference.
+// (its bounding box grown by the pen width). Wine's ellipses sometimes do: the
+// brush's span on the top or bottom row of a tall ellipse runs on far past it,
+// varying from run to run with what the process drew before. A picture with
+// such pixels is no reference.
 #pragma once
 
 #include <cstdint>
