@@ -1,6 +1,7 @@
 #include "graphics/Canvas.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "raster/Clip.h"
@@ -124,6 +125,9 @@ TRect TCanvas::DrawRectangle(const TRect& box) {
   // outline c, so the inside is what lies between the bands.
   if (!brush.PaintsNothing()) job.AddRect(job.brush, l + w - w / 2, t + w - w / 2, r - 1 - w / 2, b - 1 - w / 2);
   if (w == 1) {
+    // GDI strokes the outline as a closed polyline through the four corner pixels; for a
+    // 1 x 1 box all four are one point and every segment is empty, so nothing is drawn.
+    if (r - l == 1 && b - t == 1) return {};
     job.AddRow(job.pen, t, l, r);
     if (b - 1 > t) job.AddRow(job.pen, b - 1, l, r);
     const TRect sides = raster::ClipRect(l, t + 1, r, b - 1, clip);
@@ -156,12 +160,21 @@ TRect TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
   return Changed(Paint(target_, job, brush, TSpanPainter::Solid(ColorToPixel(Pen.Color()))));
 }
 
+// GDI's FillRect is a PatBlt of width right - left and height bottom - top, and PatBlt
+// runs a negative extent the other way from the start, excluding the end as ever: reversed
+// corners fill (right, left] x (bottom, top], one pixel over from the ordered rectangle.
+// GDI computes start + 1 in 32 bits, so a reversed extent that starts at INT32_MAX wraps
+// round and fills nothing (observed through the differential test).
 TRect TCanvas::FillRect(const TRect& r) {
   const TSpanPainter brush(ColorToPixel(Brush.Color()), Brush.Style());
-  if (r.IsEmpty() || brush.PaintsNothing()) return {};
+  if (r.Left == r.Right || r.Top == r.Bottom || brush.PaintsNothing()) return {};
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  if ((r.Right < r.Left && r.Left == kMax) || (r.Bottom < r.Top && r.Top == kMax)) return {};
+  const auto from = [](std::int64_t start, std::int64_t end) { return start < end ? start : end + 1; };
+  const auto to = [](std::int64_t start, std::int64_t end) { return start < end ? end : start + 1; };
   TPaintJob& job = Job();
   job.Start(target_.BoundsRect());
-  job.AddRect(job.brush, r.Left, r.Top, r.Right, r.Bottom);
+  job.AddRect(job.brush, from(r.Left, r.Right), from(r.Top, r.Bottom), to(r.Left, r.Right), to(r.Top, r.Bottom));
   return Changed(Paint(target_, job, brush, brush));
 }
 

@@ -53,15 +53,29 @@ TEST(Rectangle, OneAndTwoPixelsWideHaveNoInside) {
   Picture p(8, 6);
   p.canvas.Rectangle(1, 1, 2, 5);  // 1 wide
   p.canvas.Rectangle(4, 1, 6, 5);  // 2 wide
-  p.canvas.Rectangle(7, 2, 8, 3);  // 1 x 1
+  p.canvas.Rectangle(6, 3, 8, 4);  // 1 high
   EXPECT_EQ(p.Pixels(), (Art{
                             "........",
                             ".P..PP..",
-                            ".P..PP.P",
                             ".P..PP..",
+                            ".P..PPPP",
                             ".P..PP..",
                             "........",
                         }));
+}
+
+// Regression (differential test against GDI): GDI strokes a 1-pixel outline as a closed
+// polyline through the corner pixels, which for a 1 x 1 box is four empty segments. The
+// canvas drew one pixel there; so does an ellipse of that box, drawn as its rectangle.
+TEST(Rectangle, OnePixelBoxWithOnePixelPenDrawsNothing) {
+  Picture p(4, 4);
+  int reports = 0;
+  p.canvas.OnChange = [&](const TRect&) { ++reports; };
+  EXPECT_TRUE(p.canvas.Rectangle(1, 1, 2, 2).IsEmpty());
+  EXPECT_TRUE(p.canvas.Rectangle(3, 3, 2, 2).IsEmpty());
+  EXPECT_TRUE(p.canvas.Ellipse(2, 1, 1, 2).IsEmpty());
+  EXPECT_EQ(reports, 0);
+  EXPECT_EQ(p.Pixels(), (Art{"....", "....", "....", "...."}));
 }
 
 TEST(Rectangle, ZeroWidthOrHeightDrawsNothing) {
@@ -124,12 +138,40 @@ TEST(FillRect, FillsLeftTopInclusiveRightBottomExclusiveClipped) {
                         }));
 }
 
-TEST(FillRect, EmptyOrUnorderedOrOutsideFillsNothing) {
+// Regression (differential test against GDI): FillRect is a PatBlt, which runs a negative
+// width or height the other way from its start, the end excluded: (right, left]. The
+// canvas filled nothing for reversed corners, then, normalizing them, one pixel off.
+TEST(FillRect, ReversedCornersFillFromTheOtherSide) {
+  const std::pair<TRect, Art> cases[] = {
+      {{3, 3, 1, 1}, {"......", "......", "..BB..", "..BB.."}},
+      {{3, 1, 1, 3}, {"......", "..BB..", "..BB..", "......"}},
+      {{1, 3, 3, 1}, {"......", "......", ".BB...", ".BB..."}},
+  };
+  for (const auto& [r, art] : cases) {
+    Picture p(6, 4);
+    p.canvas.FillRect(r);
+    EXPECT_EQ(p.Pixels(), art) << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom;
+  }
+  Picture p(6, 4);
+  EXPECT_EQ(p.canvas.FillRect({INT32_MAX - 1, INT32_MAX - 1, 4, 2}), (TRect{5, 3, 6, 4}));
+  EXPECT_EQ(p.canvas.FillRect({INT32_MIN, 1, INT32_MIN + 5, 0}), TRect{});
+}
+
+// Regression (differential test against GDI): GDI computes the far end of a reversed extent
+// as start + 1 in 32 bits; from INT32_MAX it wraps and the fill is empty.
+TEST(FillRect, ReversedExtentFromInt32MaxFillsNothing) {
+  Picture p(6, 4);
+  EXPECT_TRUE(p.canvas.FillRect({INT32_MAX, 0, 2, 4}).IsEmpty());
+  EXPECT_TRUE(p.canvas.FillRect({0, INT32_MAX, 6, 1}).IsEmpty());
+  EXPECT_EQ(p.Pixels(), (Art{"......", "......", "......", "......"}));
+}
+
+TEST(FillRect, EmptyOrOutsideFillsNothing) {
   Picture p(6, 4);
   int reports = 0;
   p.canvas.OnChange = [&](const TRect&) { ++reports; };
   EXPECT_TRUE(p.canvas.FillRect({3, 1, 3, 3}).IsEmpty());
-  EXPECT_TRUE(p.canvas.FillRect({3, 3, 1, 1}).IsEmpty());
+  EXPECT_TRUE(p.canvas.FillRect({1, 3, 5, 3}).IsEmpty());
   EXPECT_TRUE(p.canvas.FillRect({6, 0, 10, 4}).IsEmpty());
   EXPECT_TRUE(p.canvas.FillRect({-5, -5, 0, 0}).IsEmpty());
   EXPECT_EQ(reports, 0);
