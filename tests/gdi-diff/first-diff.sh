@@ -23,7 +23,8 @@ for n in "${!lines[@]}"; do printf '%s\n' "${lines[@]:0:n+1}" >"p$n.txt"; done
 export -f run_windows
 export win_build root
 run_windows tools/gdi-ref/gdi-ref.exe >/dev/null 2>&1 || true
-printf '%s\n' "${!lines[@]}" | xargs -P 4 -I{} bash -c 'run_windows tools/gdi-ref/gdi-ref.exe p{}.txt g{}.ppm'
+printf '%s\n' "${!lines[@]}" |
+  xargs -P 4 -I{} bash -c 'rc=0; run_windows tools/gdi-ref/gdi-ref.exe p{}.txt g{}.ppm 2>/dev/null || rc=$?; echo $rc >s{}'
 first=""
 for n in "${!lines[@]}"; do
   "$canvas_replay" "p$n.txt" "c$n.ppm"
@@ -48,8 +49,11 @@ done
   echo "moveto $x $y"
   echo "${lines[first]}"
 } >repro.txt
-run_windows tools/gdi-ref/gdi-ref.exe repro.txt repro-gdi.ppm >/dev/null
+run_windows tools/gdi-ref/gdi-ref.exe repro.txt repro-gdi.ppm >/dev/null 2>&1 || true
 "$canvas_replay" repro.txt repro-canvas.ppm
+if [ "$(cat "s$first")" = 3 ]; then
+  echo "# (GDI drew stray pixels at this line in the whole script: no reference there)" >>repro.txt
+fi
 if "$tool_dir/ppm-diff" repro-gdi.ppm repro-canvas.ppm >/dev/null; then
   echo "# (alone it draws the same: the earlier lines matter)" >>repro.txt
 fi

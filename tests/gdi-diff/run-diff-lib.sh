@@ -119,7 +119,7 @@ compare_kinds() {
         if [ "$renderer" = linux ]; then linux=$((linux + count)); else windows=$((windows + count)); fi
       done
     done 2>&1
-    [ $scripts -gt 0 ] || { echo "  no scripts"; ok=1; }
+    [ $scripts -gt $noref ] || { echo "  no script of this kind could be compared"; ok=1; }
     [ $((linux + windows)) -eq 0 ] || ok=1
     table+=$(printf '%-14s %8d %12d %12d %8d' "$kind" "$scripts" "$linux" "$windows" "$noref")$'\n'
   done
