@@ -29,7 +29,7 @@ collect_scripts() {
   fi
 }
 
-# Script names (without .txt) of one kind, or of all but the safety ones.
+# Names (without .txt) of the gathered scripts that start with PREFIX.
 names_of() {
   local f
   for f in "$work/scripts/$1"*.txt; do [ -e "$f" ] && basename "$f" .txt; done
@@ -50,6 +50,17 @@ render_one() {
                2>"windows/$name.err" || rc=$? ;;
   esac
   echo "$rc $((($(date +%s%N) - start) / 1000000))" >"$renderer/$name.status"
+}
+
+require_programs() {
+  local dir=${win_build:-$("$root/scripts/wine-run" --which)} program
+  for program in "$dir/tools/gdi-ref/gdi-ref.exe" "$dir/tools/canvas-replay/canvas-replay.exe" \
+                 "$canvas_replay" "$tool_dir/ppm-diff" "$tool_dir/ppm-expect" "$tool_dir/gdi-diff-gen"; do
+    if [ ! -f "$program" ]; then
+      echo "run-diff: $program is missing: build the Linux and the Windows programs first" >&2
+      exit 2
+    fi
+  done
 }
 
 render_all() {

@@ -45,6 +45,7 @@ work=$(cd "$work" && pwd)
 
 source "$here/run-diff-lib.sh"
 
+require_programs
 collect_scripts
 render_all
 status=0
