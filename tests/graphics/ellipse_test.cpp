@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "raster/Ellipse.h"
+#include "raster/ellipse_quadrant.h"
 
 namespace graphics::raster {
 namespace {
@@ -269,6 +270,25 @@ TEST(Ellipse, LargeBoxesGiveTheSameRowsWhateverTheClip) {
       const std::vector<Span> found = spans(r, strip, strip.Top, strip.Bottom);
       EXPECT_FALSE(found.empty());
       EXPECT_EQ(found, spans(r, tall, strip.Top, strip.Bottom)) << "rows from " << top;
+    }
+  }
+}
+
+// Boxes too large to walk take their rows from the walk's decisions solved row by row. Where
+// both can be run they must agree on every row: thin, flat, square and large boxes.
+TEST(EllipseQuadrant, SolvedRowsAreTheWalkedRows) {
+  const std::pair<std::int64_t, std::int64_t> sizes[] = {
+      {3, 3},          {4, 4},          {11, 7},         {3, 9},         {9, 3},          {5, 4},
+      {200, 3},        {3, 200},        {3, 40000},      {4, 40000},     {17, 200000},    {40000, 3},
+      {40000, 9},      {200000, 17},    {1000, 701},     {4097, 4096},   {8191, 8193},    {5000, 3001},
+      {300001, 200000}, {524287, 524287}, {123457, 98765}, {65536, 131071}, {262143, 7}, {77, 262143}};
+  for (const auto& [w, h] : sizes) {
+    const std::vector<QuadrantRun> walked = WalkedQuadrantRuns(w, h, 0, h), solved = SolvedQuadrantRuns(w, h, 0, h);
+    ASSERT_EQ(walked.size(), solved.size());
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+      const bool same = walked[i].present == solved[i].present &&
+                        (!walked[i].present || (walked[i].lo == solved[i].lo && walked[i].hi == solved[i].hi));
+      ASSERT_TRUE(same) << w << "x" << h << " row " << i + static_cast<std::size_t>(h / 2);
     }
   }
 }

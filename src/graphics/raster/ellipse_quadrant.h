@@ -11,7 +11,17 @@ struct QuadrantRun {
   std::int64_t lo = 0, hi = 0;
 };
 
-// Runs of the quadrant rows [qyFrom, qyTo] (within [H / 2, H - 1]), indexed from qyFrom.
+// Runs of the quadrant rows [qyFrom, qyTo] (within [H / 2, H - 1]), indexed from qyFrom:
+// walked for small boxes, from the closed form for larger ones; costs the rows asked for
+// plus at most a few thousand steps.
 std::vector<QuadrantRun> QuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo);
+
+// The two ways. The error-stepping walk itself: W, H below half a million, costs up to W + H
+// steps. The walk's decisions solved for each row in long double: any size, costs the rows
+// asked for; the same runs as the walk for every box the walk can take that has been compared
+// (all up to 200 by 200 and hundreds of random ones up to half a million), and within the
+// precision of long double beyond.
+std::vector<QuadrantRun> WalkedQuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo);
+std::vector<QuadrantRun> SolvedQuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo);
 
 }  // namespace graphics::raster

@@ -28,8 +28,7 @@ struct EllipseRow {
 
 // The rows of the ellipse in box (W, H >= 1) that lie in [yFrom, yTo), top to bottom;
 // rows of the box the ellipse does not reach (thin, tall boxes) are left out.
-// Costs the number of rows asked for, plus a walk of at most W + H steps for boxes under
-// half a million pixels; larger boxes are rounded from the true curve instead of walked.
+// Costs the number of rows asked for, plus a walk of a few thousand steps at most.
 std::vector<EllipseRow> EllipseRowsIn(const Box64& box, std::int64_t yFrom, std::int64_t yTo);
 
 // The right end (exclusive) of the right run of a row: the mirror image of row.outer.
