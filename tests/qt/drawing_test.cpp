@@ -3,6 +3,7 @@
 // on outside the window; the clear button clears the client rectangle of the resized window;
 // an exception in a handler is reported and the user goes on or ends the program.
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +37,18 @@ void CompareScreenWith(const QString& script) {
   const QString difference = FirstDifference(shown, expected);
   QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
+
+// The rectangles the drawing area is asked to paint.
+class PaintRecorder : public QObject {
+ public:
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
 
 // Answers the next message box with the button of that text, once it shows; its text lands
 // in *text.
@@ -110,6 +123,21 @@ class DrawingTest : public QObject {
     for (const QPoint& p : points.mid(2, 2)) QVERIFY(!MainWindow().rect().contains(Control("Image1").mapTo(&MainWindow(), p)));
     Drag(points);
     CompareScreenWith(kStart + "pen 0xFFFFFF 1\n" + DragScript(tool, points));
+  }
+
+  // A move that changes a small part of the picture repaints that part, not the whole area.
+  void smallShapeRepaintsOnlyItsRectangle() {
+    Play("row ColorListBox1 15; click obdlznik; press Image1 300 240; move Image1 310 250");
+    PaintRecorder recorder;
+    Control("Image1").installEventFilter(&recorder);
+    Play("move Image1 308 246");
+    Control("Image1").removeEventFilter(&recorder);
+    Play("release Image1 308 246");
+    QVERIFY(!recorder.painted.isEmpty());
+    const QRect painted = recorder.painted.boundingRect();
+    QVERIFY2(QRect(300, 240, 11, 11).contains(painted),
+             qPrintable(QString("painted %1 by %2 at (%3, %4)").arg(painted.width()).arg(painted.height())
+                            .arg(painted.x()).arg(painted.y())));
   }
 
   void clearAfterResize() {
