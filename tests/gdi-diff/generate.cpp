@@ -1,9 +1,11 @@
-// gdi-diff-gen OUTDIR: writes the generated part of the differential corpus,
-// KIND.gen-SEED.txt for each kind and fixed seed. The output depends on nothing
-// but the seeds, so a difference found once is found again.
+// gdi-diff-gen OUTDIR [FIRST-SEED COUNT]: writes the generated part of the
+// differential corpus, KIND.gen-SEED.txt for each kind and seed (1 to 6 unless
+// given: the test's fixed seeds; others for a longer hunt). The output depends on
+// nothing but the seeds, so a difference found once is found again.
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr int kSeedsPerKind = 6;
+constexpr int kTestSeeds = 6;
 constexpr int kShapesPerScript = 40;
 
 // How far outside the picture each operation may reach in the compared corpus.
@@ -79,12 +81,14 @@ const std::vector<Kind> kKinds{
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: gdi-diff-gen OUTDIR\n");
+  if (argc != 2 && argc != 4) {
+    std::fprintf(stderr, "usage: gdi-diff-gen OUTDIR [FIRST-SEED COUNT]\n");
     return 2;
   }
+  const int firstSeed = argc == 4 ? std::atoi(argv[2]) : 1;
+  const int seedCount = argc == 4 ? std::atoi(argv[3]) : kTestSeeds;
   for (const Kind& kind : kKinds) {
-    for (int seed = 1; seed <= kSeedsPerKind; ++seed) {
+    for (int seed = firstSeed; seed < firstSeed + seedCount; ++seed) {
       ScriptRandom random(static_cast<uint64_t>(seed) * 1000 + (&kind - kKinds.data()));
       std::string script = "# generated: " + std::string(kind.name) + ", seed " + std::to_string(seed) + "\n";
       kind.write(random, script);

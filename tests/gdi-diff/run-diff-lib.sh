@@ -15,7 +15,7 @@ selected() {
 
 collect_scripts() {
   mkdir -p "$work/generated"
-  "$tool_dir/gdi-diff-gen" "$work/generated"
+  "$tool_dir/gdi-diff-gen" "$work/generated" "${seeds[@]}"
   local kind f
   for kind in "${kinds[@]}"; do
     case $kind in safety | sanity) continue ;; esac

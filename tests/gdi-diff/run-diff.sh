@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# run-diff.sh [--kind KIND]... [--report] [--work DIR] LINUX_BUILD [WINDOWS_BUILD]
+# run-diff.sh [--kind KIND]... [--seeds FIRST:COUNT] [--report] [--work DIR] LINUX_BUILD [WINDOWS_BUILD]
 #
 # The differential test of the canvas against GDI. Every script of the corpus
 # (corpus/*.txt written by hand, and the generated scripts of gdi-diff-gen) is
@@ -7,6 +7,7 @@
 # the Windows canvas-replay.exe under wine, and the pictures are compared pixel
 # for pixel. Prints the differing pixels per kind of operation, the kind being
 # the script name up to the first dot (line-1px.octants.txt is of kind line-1px).
+# --seeds draws other generated scripts than the test's (seeds 1 to 6).
 #
 # Two more checks run with every kind:
 #   sanity  gdi-ref against pixels written by hand (sanity/*.expect), so that a
@@ -22,11 +23,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 all_kinds=(line-1px line-wide rect-1px rect-wide ellipse-1px ellipse-wide fillrect hatch draw)
 
-kinds=() report=0 work=""
+kinds=() report=0 work="" seeds=()
 while [ $# -gt 0 ]; do
   case $1 in
     --kind) kinds+=("$2"); shift 2 ;;
     --report) report=1; shift ;;
+    --seeds) seeds=("${2%%:*}" "${2##*:}"); shift 2 ;;
     --work) work=$2; shift 2 ;;
     -*) echo "run-diff: unknown option $1" >&2; exit 2 ;;
     *) break ;;
