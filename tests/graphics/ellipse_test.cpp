@@ -246,6 +246,13 @@ TEST(Ellipse, HugeBoxesAreExactWhereTheyCanBeCheckedAndAlwaysQuick) {
       EXPECT_FALSE(counted.repeated || counted.outsideClip);
     }
   }
+  // Boxes of two pixels or less across, which the canvas draws as rectangles, finish too.
+  for (const TRect box : {TRect{0, 0, 1, 1}, TRect{0, 0, 2, 300}, TRect{-5, 0, INT32_MAX, 2}, TRect{0, 0, 1, INT32_MAX}}) {
+    for (const Rasterizer& r : {Inside(box), Outline(box), Outline(box, 9)}) {
+      const Counted counted = Count(r, picture);
+      EXPECT_FALSE(counted.repeated || counted.outsideClip);
+    }
+  }
   // Not a timing test: a walk over billions of outline points would take minutes here.
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::minutes(1));
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Ellipses as GDI draws them: the integer ellipse of a box (see ellipse_rows.h), its inside
 // and its outline with a 1-pixel or a wide pen. Boxes are normalized (Left <= Right,
-// Top <= Bottom, right and bottom exclusive); the canvas draws boxes of 2 pixels or less in
-// either dimension as rectangles and never passes them here. Spans are clipped to clip and
-// each pixel is reported once per call; the cost is bounded by the clip, not the box.
+// Top <= Bottom, right and bottom exclusive). The canvas draws boxes of 2 pixels or less in
+// either dimension as rectangles and never passes them here (they come out as the whole
+// box). Spans are clipped to clip and each pixel is reported once per call; the cost is
+// bounded by the clip, not the box.
 #include <cstdint>
 
 #include "raster/Spans.h"

@@ -27,6 +27,7 @@ void Walk(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo
   while (x >= W / 2 && y <= qyTo) {
     if (y >= qyFrom) Record(runs, qyFrom, x, y);
     const std::int64_t e2 = 2 * err;
+    if (e2 < dx && e2 > dy) break;  // no step left: only degenerate boxes get here
     if (e2 >= dx) {
       --x;
       dx += stepX;
@@ -88,7 +89,10 @@ class WalkFormula {
 void Solve(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo, std::vector<QuadrantRun>& runs) {
   const WalkFormula walk(W, H);
   const std::int64_t firstRow = H / 2;
-  const auto toX = [&](long double x) { return static_cast<std::int64_t>(std::clamp(x, -1.0L, static_cast<long double>(W))); };
+  const auto toX = [&](long double x) {
+    if (!(x >= -1)) return std::int64_t{-1};  // also when the formula has no answer (NaN)
+    return x >= static_cast<long double>(W) ? W : static_cast<std::int64_t>(x);
+  };
   const auto lowEnd = [&](std::int64_t y) {
     const long double exit = walk.RowExit(y);
     return std::min(W - 1, toX(y == firstRow ? exit : std::min(exit, walk.StaysInColumn(y - 1))));
@@ -126,7 +130,20 @@ std::vector<QuadrantRun> SolvedQuadrantRuns(std::int64_t W, std::int64_t H, std:
   return runs;
 }
 
+namespace {
+
+// Boxes of two pixels or less across have no curve to trace: every row spans its half.
+std::vector<QuadrantRun> FlatQuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo) {
+  qyFrom = std::max(qyFrom, H / 2);
+  qyTo = std::min(qyTo, H - 1);
+  if (qyTo < qyFrom) return {};
+  return std::vector<QuadrantRun>(static_cast<std::size_t>(qyTo - qyFrom + 1), QuadrantRun{true, W / 2, W - 1});
+}
+
+}  // namespace
+
 std::vector<QuadrantRun> QuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo) {
+  if (W <= 2 || H <= 2) return FlatQuadrantRuns(W, H, qyFrom, qyTo);
   if (W < kWalkLimit && H < kWalkLimit) return WalkedQuadrantRuns(W, H, qyFrom, qyTo);
   return SolvedQuadrantRuns(W, H, qyFrom, qyTo);
 }
