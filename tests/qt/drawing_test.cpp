@@ -164,6 +164,18 @@ class DrawingTest : public QObject {
     Drag({{10, 10}, {20, 20}});
     CompareScreenWith(kStart + "brush 0xFFFFFF 0\n" + DragScript(Tool::Rectangle, {{10, 10}, {20, 20}}));
 
+    // A report during a drag: the drawing area no longer holds the mouse once the report shows.
+    Form().Image1->OnMouseDown = [](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) {
+      throw std::runtime_error("no more ink");
+    };
+    bool capturedDuringReport = true;
+    QTimer::singleShot(0, [&] { capturedDuringReport = Form().Image1->MouseCaptured(); });
+    AnswerMessageBox("Continue", &reported);
+    Play("press Image1 50 50");
+    QCOMPARE(reported, QString("no more ink"));
+    QVERIFY(!capturedDuringReport);
+    Play("release Image1 50 50");
+
     reported.clear();
     AnswerMessageBox("End program", &reported);
     Play("click guma");

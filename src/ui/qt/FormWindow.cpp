@@ -3,6 +3,7 @@
 #include <QResizeEvent>
 
 #include "PeerSupport.h"
+#include "ui/Image.h"
 #include "QtColors.h"
 
 namespace ui::qt {
@@ -48,6 +49,20 @@ void FormWindow::ShowBackground() {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ToQColor(form_->EffectiveColor()));
   setPalette(palette);
+}
+
+// A modal window (the exception report) takes the mouse away: a drag that was going on in a
+// drawing area will see no release.
+bool FormWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked && form_) EndMouseCaptures();
+  return QWidget::event(event);
+}
+
+void FormWindow::EndMouseCaptures() {
+  for (TControl* control : form_->Controls()) {
+    auto* image = dynamic_cast<TImage*>(control);
+    if (image && image->MouseCaptured()) image->UserCaptureLost();
+  }
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

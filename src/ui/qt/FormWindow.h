@@ -21,11 +21,13 @@ class FormWindow final : public QWidget, public ControlPeer {
   void DetachModels();
 
  protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ShowPlace();
   void ShowBackground();
+  void EndMouseCaptures();
 
   TForm* form_;
   std::optional<QPoint> placeShown_;  // the client position last taken from the model
