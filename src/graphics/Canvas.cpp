@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <vector>
 
 #include "raster/Clip.h"
 #include "raster/Ellipse.h"
@@ -17,71 +16,65 @@ namespace {
 using raster::TPixels;
 using raster::TSpanPainter;
 
-struct TSpan {
-  std::int32_t y, x0, x1;
+// The bounding box of spans, kept as plain minima and maxima.
+struct TExtent {
+  std::int32_t left = std::numeric_limits<std::int32_t>::max(), top = std::numeric_limits<std::int32_t>::max();
+  std::int32_t right = std::numeric_limits<std::int32_t>::min(), bottom = std::numeric_limits<std::int32_t>::min();
+
+  void Add(std::int32_t y, std::int32_t x0, std::int32_t x1) {
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  TRect Rect() const { return left < right ? TRect{left, top, right, bottom + 1} : TRect{}; }
 };
 
-// The pixels of one operation, gathered before any is painted so that the bitmap learns
-// the exact rectangle it must make writable: the brush's spans, then the pen's on top.
-struct TPaintJob {
-  TRect clip;
-  std::vector<TSpan> brush;
-  std::vector<TSpan> pen;
+// Where one operation paints: a rectangle of the bitmap claimed for writing before the
+// first span, large enough for the whole shape, and the extent of the pixels painted in it.
+// Every span is kept inside the claimed rectangle (one test per span, none per pixel), so
+// the bitmap's record of what changed always holds what was written.
+class TSpanTarget {
+ public:
+  TSpanTarget(TBitmap& bitmap, const TRect& claim)
+      : claim_(claim), px_{claim.IsEmpty() ? nullptr : bitmap.BeginWrite(claim), bitmap.Width()} {}
 
-  void Start(const TRect& bounds) {
-    clip = bounds;
-    brush.clear();
-    pen.clear();
+  void Row(const TSpanPainter& painter, std::int64_t y, std::int64_t x0, std::int64_t x1) {
+    if (y < claim_.Top || y >= claim_.Bottom) return;
+    x0 = std::max<std::int64_t>(x0, claim_.Left);
+    x1 = std::min<std::int64_t>(x1, claim_.Right);
+    if (x0 >= x1) return;
+    const auto row = static_cast<std::int32_t>(y);
+    const auto columns = painter.Paint(px_, row, static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1));
+    if (columns.first < columns.last) painted_.Add(row, columns.first, columns.last);
   }
 
-  void AddRow(std::vector<TSpan>& to, std::int64_t y, std::int64_t x0, std::int64_t x1) const {
-    if (y < clip.Top || y >= clip.Bottom) return;
-    x0 = std::max<std::int64_t>(x0, clip.Left);
-    x1 = std::min<std::int64_t>(x1, clip.Right);
-    if (x0 < x1) to.push_back({static_cast<std::int32_t>(y), static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1)});
+  void Rect(const TSpanPainter& painter, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+    const TRect c = raster::ClipRect(l, t, r, b, claim_);
+    for (std::int32_t y = c.Top; y < c.Bottom; ++y) Row(painter, y, c.Left, c.Right);
   }
 
-  void AddRect(std::vector<TSpan>& to, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) const {
-    const TRect c = raster::ClipRect(l, t, r, b, clip);
-    for (std::int32_t y = c.Top; y < c.Bottom; ++y) to.push_back({y, c.Left, c.Right});
+  // A sink for the shape rasterizers, painting each span as it comes.
+  raster::SpanSink Sink(const TSpanPainter& painter) {
+    return [this, &painter](std::int32_t y, std::int32_t x0, std::int32_t x1) { Row(painter, y, x0, x1); };
   }
 
-  // A sink for the shape rasterizers. They clip already; the check costs one test per span
-  // and keeps a wrong span from ever reaching memory.
-  raster::SpanSink Sink(std::vector<TSpan>& to) const {
-    return [this, &to](std::int32_t y, std::int32_t x0, std::int32_t x1) { AddRow(to, y, x0, x1); };
-  }
+  bool Empty() const { return claim_.IsEmpty(); }
+  TRect Painted() const { return painted_.Rect(); }
+
+ private:
+  TRect claim_;
+  TPixels px_;
+  TExtent painted_;
 };
 
-TPaintJob& Job() {
-  thread_local TPaintJob job;
-  return job;
-}
-
-TRect Paint(TBitmap& target, const TPaintJob& job, const TSpanPainter& brush, const TSpanPainter& pen) {
-  TRect extent;
-  for (const auto* spans : {&job.brush, &job.pen}) {
-    for (const TSpan& s : *spans) extent = extent.United({s.x0, s.y, s.x1, s.y + 1});
-  }
-  if (extent.IsEmpty()) return {};
-  const TPixels px{target.BeginWrite(extent), target.Width()};
-  TRect painted;
-  const auto paint = [&](const std::vector<TSpan>& spans, const TSpanPainter& painter) {
-    for (const TSpan& s : spans) {
-      const auto columns = painter.Paint(px, s.y, s.x0, s.x1);
-      if (columns.first < columns.last) painted = painted.United({columns.first, s.y, columns.last, s.y + 1});
-    }
-  };
-  paint(job.brush, brush);
-  paint(job.pen, pen);
-  return painted;
-}
-
-// Whether a shape in box, grown by the pen width on every side, can touch the clip.
-bool Reaches(const TRect& box, std::int64_t penWidth, const TRect& clip) {
-  return !raster::ClipRect(std::int64_t{box.Left} - penWidth, std::int64_t{box.Top} - penWidth,
-                           std::int64_t{box.Right} + penWidth, std::int64_t{box.Bottom} + penWidth, clip)
-              .IsEmpty();
+// The part of the clip that a shape in box can reach with a pen of the given width: the box
+// itself for a 1-pixel pen; a wide pen reaches about w/2 beyond it, and a margin of w keeps
+// every pixel of it however the rasterizer rounds.
+TRect Reach(const TRect& box, std::int64_t penWidth, const TRect& clip) {
+  const std::int64_t margin = penWidth > 1 ? penWidth : 0;
+  return raster::ClipRect(std::int64_t{box.Left} - margin, std::int64_t{box.Top} - margin,
+                          std::int64_t{box.Right} + margin, std::int64_t{box.Bottom} + margin, clip);
 }
 
 }  // namespace
@@ -95,13 +88,12 @@ TRect TCanvas::LineTo(std::int32_t x, std::int32_t y) {
   const TPoint from = penPos_, to{x, y};
   penPos_ = to;
   const TRect clip = target_.BoundsRect();
+  const TSpanPainter pen = TSpanPainter::Solid(ColorToPixel(Pen.Color()));
   if (Pen.Width() > 1) {
-    TPaintJob& job = Job();
-    job.Start(clip);
-    if (Reaches(raster::Normalized(from.X, from.Y, to.X, to.Y), Pen.Width(), clip)) {
-      raster::WideLine(from, to, Pen.Width(), clip, job.Sink(job.pen));
-    }
-    return Changed(Paint(target_, job, TSpanPainter::Solid(0), TSpanPainter::Solid(ColorToPixel(Pen.Color()))));
+    TSpanTarget paint(target_, Reach(raster::Normalized(from.X, from.Y, to.X, to.Y), Pen.Width(), clip));
+    if (paint.Empty()) return {};
+    raster::WideLine(from, to, Pen.Width(), clip, paint.Sink(pen));
+    return Changed(paint.Painted());
   }
   const raster::TLineWalk walk = raster::ClipLine(from, to, clip);
   if (walk.count == 0) return {};
@@ -114,31 +106,27 @@ TRect TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
 }
 
 TRect TCanvas::DrawRectangle(const TRect& box) {
-  const TRect clip = target_.BoundsRect();
   const std::int64_t w = Pen.Width();
-  if (box.IsEmpty() || !Reaches(box, w, clip)) return {};
-  const TSpanPainter brush(ColorToPixel(Brush.Color()), Brush.Style());
-  TPaintJob& job = Job();
-  job.Start(clip);
   const std::int64_t l = box.Left, t = box.Top, r = box.Right, b = box.Bottom;
+  // GDI strokes a 1-pixel outline as a closed polyline through the four corner pixels; for
+  // a 1 x 1 box all four are one point and every segment is empty, so nothing is drawn.
+  if (box.IsEmpty() || (w == 1 && r - l == 1 && b - t == 1)) return {};
+  TSpanTarget paint(target_, Reach(box, w, target_.BoundsRect()));
+  if (paint.Empty()) return {};
+  const TSpanPainter brush(ColorToPixel(Brush.Color()), Brush.Style());
+  const TSpanPainter pen = TSpanPainter::Solid(ColorToPixel(Pen.Color()));
   // The pen's band on each edge runs from c - w/2 to c - w/2 + w - 1 around the 1-pixel
   // outline c, so the inside is what lies between the bands.
-  if (!brush.PaintsNothing()) job.AddRect(job.brush, l + w - w / 2, t + w - w / 2, r - 1 - w / 2, b - 1 - w / 2);
-  if (w == 1) {
-    // GDI strokes the outline as a closed polyline through the four corner pixels; for a
-    // 1 x 1 box all four are one point and every segment is empty, so nothing is drawn.
-    if (r - l == 1 && b - t == 1) return {};
-    job.AddRow(job.pen, t, l, r);
-    if (b - 1 > t) job.AddRow(job.pen, b - 1, l, r);
-    const TRect sides = raster::ClipRect(l, t + 1, r, b - 1, clip);
-    for (std::int32_t y = sides.Top; y < sides.Bottom; ++y) {
-      job.AddRow(job.pen, y, l, l + 1);
-      if (r - 1 > l) job.AddRow(job.pen, y, r - 1, r);
-    }
+  if (!brush.PaintsNothing()) paint.Rect(brush, l + w - w / 2, t + w - w / 2, r - 1 - w / 2, b - 1 - w / 2);
+  if (w > 1) {
+    raster::WideRectangleOutline(box, Pen.Width(), target_.BoundsRect(), paint.Sink(pen));
   } else {
-    raster::WideRectangleOutline(box, Pen.Width(), clip, job.Sink(job.pen));
+    paint.Rect(pen, l, t, r, t + 1);
+    if (b - 1 > t) paint.Rect(pen, l, b - 1, r, b);
+    paint.Rect(pen, l, t + 1, l + 1, b - 1);
+    if (r - 1 > l) paint.Rect(pen, r - 1, t + 1, r, b - 1);
   }
-  return Paint(target_, job, brush, TSpanPainter::Solid(ColorToPixel(Pen.Color())));
+  return paint.Painted();
 }
 
 TRect TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -146,18 +134,18 @@ TRect TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
   // GDI draws an ellipse whose box is 2 pixels or less across as that box's rectangle.
   if (box.Width() <= 2 || box.Height() <= 2) return Changed(DrawRectangle(box));
   const TRect clip = target_.BoundsRect();
-  if (!Reaches(box, Pen.Width(), clip)) return {};
+  TSpanTarget paint(target_, Reach(box, Pen.Width(), clip));
+  if (paint.Empty()) return {};
   const TSpanPainter brush(ColorToPixel(Brush.Color()), Brush.Style());
-  TPaintJob& job = Job();
-  job.Start(clip);
+  const TSpanPainter pen = TSpanPainter::Solid(ColorToPixel(Pen.Color()));
   // The inside, outline pixels included, goes first; the pen paints over it.
-  if (!brush.PaintsNothing()) raster::EllipseInside(box, clip, job.Sink(job.brush));
+  if (!brush.PaintsNothing()) raster::EllipseInside(box, clip, paint.Sink(brush));
   if (Pen.Width() == 1) {
-    raster::EllipseOutline(box, clip, job.Sink(job.pen));
+    raster::EllipseOutline(box, clip, paint.Sink(pen));
   } else {
-    raster::WideEllipseOutline(box, Pen.Width(), clip, job.Sink(job.pen));
+    raster::WideEllipseOutline(box, Pen.Width(), clip, paint.Sink(pen));
   }
-  return Changed(Paint(target_, job, brush, TSpanPainter::Solid(ColorToPixel(Pen.Color()))));
+  return Changed(paint.Painted());
 }
 
 // GDI's FillRect is a PatBlt of width right - left and height bottom - top, and PatBlt
@@ -172,10 +160,11 @@ TRect TCanvas::FillRect(const TRect& r) {
   if ((r.Right < r.Left && r.Left == kMax) || (r.Bottom < r.Top && r.Top == kMax)) return {};
   const auto from = [](std::int64_t start, std::int64_t end) { return start < end ? start : end + 1; };
   const auto to = [](std::int64_t start, std::int64_t end) { return start < end ? end : start + 1; };
-  TPaintJob& job = Job();
-  job.Start(target_.BoundsRect());
-  job.AddRect(job.brush, from(r.Left, r.Right), from(r.Top, r.Bottom), to(r.Left, r.Right), to(r.Top, r.Bottom));
-  return Changed(Paint(target_, job, brush, brush));
+  const TRect area = raster::ClipRect(from(r.Left, r.Right), from(r.Top, r.Bottom), to(r.Left, r.Right),
+                                      to(r.Top, r.Bottom), target_.BoundsRect());
+  TSpanTarget paint(target_, area);
+  paint.Rect(brush, area.Left, area.Top, area.Right, area.Bottom);
+  return Changed(paint.Painted());
 }
 
 TRect TCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "raster/Fill.h"
+
 namespace graphics::raster {
 namespace {
 
@@ -106,7 +108,7 @@ void PlotLine(const TLineWalk& walk, TPixels px, Pixel color) {
   const std::ptrdiff_t stride = px.stride;
   if (walk.minor2 == 0) {
     if (walk.xMajor) {
-      std::fill_n(px.Row(walk.y) + walk.bounds.Left, walk.count, color);
+      FillPixels(px.Row(walk.y) + walk.bounds.Left, static_cast<std::ptrdiff_t>(walk.count), color);
     } else {
       Pixel* p = px.Row(walk.bounds.Top) + walk.x;
       for (std::int64_t i = 0; i < walk.count; ++i) p[i * stride] = color;

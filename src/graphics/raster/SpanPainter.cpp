@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+
 namespace graphics::raster {
 namespace {
 
@@ -38,12 +39,11 @@ TSpanPainter::TSpanPainter(Pixel color, TBrushStyle style) : color_(color) {
   }
 }
 
-TSpanPainter::TColumns TSpanPainter::Paint(TPixels px, std::int32_t y, std::int32_t x0, std::int32_t x1) const {
-  if (clear_ || x0 >= x1) return {};
+TSpanPainter::TColumns TSpanPainter::PaintHatch(TPixels px, std::int32_t y, std::int32_t x0, std::int32_t x1) const {
   Pixel* row = px.Row(y);
-  const std::uint8_t mask = hatch_ ? hatch_[y & 7] : std::uint8_t{0xFF};
+  const std::uint8_t mask = hatch_[y & 7];
   if (mask == 0xFF) {
-    std::fill_n(row + x0, x1 - x0, color_);
+    FillPixels(row + x0, x1 - x0, color_);
     return {x0, x1};
   }
   if (mask == 0) return {};

@@ -6,6 +6,7 @@
 #include "graphics/Color.h"
 #include "graphics/PenBrush.h"
 #include "graphics/Rect.h"
+#include "raster/Fill.h"
 
 namespace graphics::raster {
 
@@ -30,9 +31,18 @@ class TSpanPainter {
   struct TColumns {
     std::int32_t first = 0, last = 0;
   };
-  TColumns Paint(TPixels px, std::int32_t y, std::int32_t x0, std::int32_t x1) const;
+  TColumns Paint(TPixels px, std::int32_t y, std::int32_t x0, std::int32_t x1) const {
+    if (clear_ || x0 >= x1) return {};
+    if (!hatch_) {
+      FillPixels(px.Row(y) + x0, x1 - x0, color_);
+      return {x0, x1};
+    }
+    return PaintHatch(px, y, x0, x1);
+  }
 
  private:
+  TColumns PaintHatch(TPixels px, std::int32_t y, std::int32_t x0, std::int32_t x1) const;
+
   Pixel color_;
   const std::uint8_t* hatch_ = nullptr;  // 8 row masks, bit c = column c; nullptr: solid
   bool clear_ = false;

@@ -1,0 +1,34 @@
+#pragma once
+// The one helper that fills runs of pixels: solid spans, rectangles and horizontal lines.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "graphics/Color.h"
+
+namespace graphics::raster {
+
+// Sets n pixels from p to value. std::fill_n on 32-bit values is a scalar loop at -O2; with
+// GCC and Clang the run is written 16 bytes at a time (SSE2 where the target has it, plain
+// stores elsewhere), which is what a picture-sized fill needs to keep up with QPainter.
+inline void FillPixels(Pixel* p, std::ptrdiff_t n, Pixel value) {
+#if defined(__GNUC__)
+  typedef Pixel Quad __attribute__((vector_size(16), may_alias));
+  while (n > 0 && (reinterpret_cast<std::uintptr_t>(p) & 15) != 0) {
+    *p++ = value;
+    --n;
+  }
+  const Quad quad = {value, value, value, value};
+  for (; n >= 16; n -= 16, p += 16) {
+    Quad* q = reinterpret_cast<Quad*>(p);
+    q[0] = quad;
+    q[1] = quad;
+    q[2] = quad;
+    q[3] = quad;
+  }
+  for (; n >= 4; n -= 4, p += 4) *reinterpret_cast<Quad*>(p) = quad;
+#endif
+  std::fill_n(p, n, value);
+}
+
+}  // namespace graphics::raster
