@@ -85,10 +85,14 @@ void DoubleClick(QWidget& widget, QPoint point) {
   QTest::mouseDClick(at.window, Qt::LeftButton, {}, at.point);
 }
 
-void ClickRow(QListWidget& list, int row, Qt::MouseButton button) {
+void ClickRow(QListWidget& list, int row, Qt::MouseButton button, bool twice) {
   list.scrollToItem(list.item(row));
   const WindowPoint at = At(*list.viewport(), list.visualItemRect(list.item(row)).center());
-  QTest::mouseClick(at.window, button, {}, at.point);
+  if (twice) {
+    QTest::mouseDClick(at.window, button, {}, at.point);
+  } else {
+    QTest::mouseClick(at.window, button, {}, at.point);
+  }
 }
 
 void PlayStep(const QStringList& words) {
@@ -110,8 +114,8 @@ void PlayStep(const QStringList& words) {
   } else if (verb == "key") {
     widget.setFocus();
     QTest::keyClick(&widget, KeyNamed(words.value(2)));
-  } else if (verb == "row") {
-    ClickRow(Control<QListWidget>(words.value(1)), number(2), ButtonNamed(words.value(3)));
+  } else if (verb == "row" || verb == "drow") {
+    ClickRow(Control<QListWidget>(words.value(1)), number(2), ButtonNamed(words.value(3)), verb == "drow");
   } else if (verb == "drag") {
     QList<int> values;
     for (int i = 2; i < words.size(); ++i) values << number(i);

@@ -170,6 +170,8 @@ class BindingsTest : public QObject {
     QTest::newRow("same row twice") << "row ColorListBox1 9; row ColorListBox1 9"
                                     << QStringList{"ColorListBox1.OnClick=clRed", "ColorListBox1.OnClick=clRed"} << "clRed";
     QTest::newRow("system colour") << "row ColorListBox1 35" << QStringList{"ColorListBox1.OnClick=clHighlight"} << "clHighlight";
+    QTest::newRow("double click") << "drow ColorListBox1 0"
+                                  << QStringList{"ColorListBox1.OnClick=clBlack", "ColorListBox1.OnClick=clBlack"} << "clBlack";
     QTest::newRow("right button") << "row ColorListBox1 9 right" << QStringList{} << "";
     QTest::newRow("fill colour") << "row ColorListBox2 12" << QStringList{"ColorListBox2.OnClick=clBlue"} << "";
     QTest::newRow("the selected fill colour") << "row ColorListBox2 0" << QStringList{"ColorListBox2.OnClick=clBlack"} << "";
