@@ -13,6 +13,7 @@ fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 [ -x "$prefix/bin/kresbar" ] || fail "bin/kresbar is not an installed program"
 entry=$prefix/share/applications/kresbar.desktop
 if [ -f "$entry" ]; then
+  desktop-file-validate "$entry" || fail "kresbar.desktop is not a valid desktop entry"
   for line in '[Desktop Entry]' 'Type=Application' 'Exec=kresbar' 'Icon=kresbar'; do
     grep -qxF "$line" "$entry" || fail "kresbar.desktop lacks '$line'"
   done
