@@ -39,6 +39,39 @@ TEST(Rectangle, OutlineAndInsideAsInTheRules) {
                         }));
 }
 
+// GDI-RULES.md's wide-pen example: the inside is the rectangle minus the outline's bands,
+// and the two never overlap or leave a gap.
+TEST(Rectangle, WidePenInsideMeetsTheBands) {
+  Picture p(40, 18);
+  p.canvas.Pen.SetWidth(3);
+  p.canvas.Rectangle(34, 14, 22, 4);
+  TRect inside;
+  for (auto [x, y] : test::PixelsOf(p.bitmap, kBrush)) inside = inside.United({int(x), int(y), int(x) + 1, int(y) + 1});
+  EXPECT_EQ(inside, (TRect{24, 6, 32, 12}));
+  EXPECT_EQ(test::PixelsOf(p.bitmap, kBrush).size(), 8u * 6u);
+  for (std::int32_t y = 3; y <= 14; ++y) {
+    for (std::int32_t x = 21; x <= 34; ++x) {
+      const bool corner = (x == 21 || x == 34) && (y == 3 || y == 14);
+      EXPECT_EQ(p.bitmap.PixelAt(x, y) == 0, corner) << x << "," << y;
+    }
+  }
+  for (const std::int32_t w : {2, 4, 5, 6, 7}) {
+    Picture q(40, 30);
+    q.canvas.Pen.SetWidth(w);
+    q.canvas.Rectangle(10, 8, 31, 24);
+    const std::int32_t outer = w / 2, inner = w - 1 - w / 2;  // the band around the outline
+    for (std::int32_t y = 8 - outer; y <= 23 + inner; ++y) {
+      for (std::int32_t x = 10 - outer; x <= 30 + inner; ++x) {
+        const bool band = x <= 10 + inner || x >= 30 - outer || y <= 8 + inner || y >= 23 - outer;
+        if (band) continue;  // the corners of the band are rounded: GDI-RULES and the wide-pen tests
+        EXPECT_EQ(q.bitmap.PixelAt(x, y), kBrush) << "width " << w << " at " << x << "," << y;
+      }
+    }
+    EXPECT_EQ(q.bitmap.PixelAt(10 + inner, 16), kPen) << w;
+    EXPECT_EQ(q.bitmap.PixelAt(30 - outer, 16), kPen) << w;
+  }
+}
+
 TEST(Rectangle, CornersInAnyOrderGiveTheSameRectangle) {
   Picture reference(11, 8);
   reference.canvas.Rectangle(2, 2, 9, 6);
