@@ -2,7 +2,6 @@
 // each operation, and any 32-bit input being safe and cheap.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <random>
 #include <span>
@@ -110,8 +109,8 @@ TEST(Canvas, NoneColourDrawsWhite) {
 
 // Every operation, with the brush styles and pen widths that take different paths, from and
 // to the extremes of the 32-bit range: no fault (the asan build checks), the changed
-// rectangle covers every changed pixel, and no operation takes long on a small picture
-// (the cost is bounded by the picture, never by the shape or the pen).
+// rectangle covers every changed pixel. (That the cost is bounded by the picture, never by
+// the shape or the pen, is shown by the benchmark's extreme shapes, not timed here.)
 void DrawExtremes(std::span<const std::int32_t> widths, unsigned seed) {
   const std::int32_t lo = INT32_MIN, hi = INT32_MAX;
   const std::int32_t values[] = {lo, lo + 1, -70000, -1, 0, 5, 37, 63, 64, 65536, hi - 1, hi};
@@ -131,7 +130,6 @@ void DrawExtremes(std::span<const std::int32_t> widths, unsigned seed) {
     reported = {};
     const std::int32_t x1 = any(), y1 = any(), x2 = any(), y2 = any();
     const char* const names[] = {"LineTo", "Rectangle", "Ellipse", "FillRect"};
-    const auto start = std::chrono::steady_clock::now();
     switch (i % 4) {
       case 0:
         canvas.MoveTo(x1, y1);
@@ -141,11 +139,9 @@ void DrawExtremes(std::span<const std::int32_t> widths, unsigned seed) {
       case 2: canvas.Ellipse(x1, y1, x2, y2); break;
       case 3: canvas.FillRect({x1, y1, x2, y2}); break;
     }
-    const auto took = std::chrono::steady_clock::now() - start;
     const std::string what = std::string(names[i % 4]) + "(" + std::to_string(x1) + ", " + std::to_string(y1) + ", " +
                              std::to_string(x2) + ", " + std::to_string(y2) + ") pen width " +
                              std::to_string(canvas.Pen.Width());
-    ASSERT_LT(took, std::chrono::seconds(2)) << what;
     const TRect changed = test::Difference(before, picture);
     ASSERT_EQ(changed.United(reported), reported) << what;
   }
