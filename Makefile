@@ -37,5 +37,15 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	./scripts/run-benchmarks build/bench
 
+# A libFuzzer run over canvas scripts (clang); FUZZ_SECONDS bounds it.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DKRESBAR_FUZZ=ON -DKRESBAR_TESTS=OFF -DKRESBAR_QT=OFF
+	cmake --build build/fuzz --target fuzz_canvas -j $(JOBS)
+	mkdir -p build/fuzz/corpus
+	./build/fuzz/tools/canvas-replay/fuzz_canvas -max_total_time=$(FUZZ_SECONDS) \
+	  -dict=tools/canvas-replay/fuzz_canvas.dict build/fuzz/corpus tests/gdi-diff/corpus
+
 clean:
 	rm -rf build
