@@ -281,6 +281,20 @@ TEST(Ellipse, LargeBoxesGiveTheSameRowsWhateverTheClip) {
   }
 }
 
+// GDI (as wine draws it) squares the width in 32-bit arithmetic for the walk's first error,
+// which wraps for boxes wider than 46341 pixels and moves the runs of odd-height boxes by a
+// pixel. Observed from GDI under wine: Ellipse(-15274, 849, 37726, 1067), rows 857 to 859 of
+// a 1024-pixel-wide picture.
+TEST(Ellipse, WideBoxesFollowGdisWrappedSquare) {
+  const TRect box{-15274, 849, 37726, 1067}, clip{0, 857, 1024, 860};
+  std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> spans;
+  EllipseOutline(box, clip, [&](std::int32_t y, std::int32_t x0, std::int32_t x1) { spans.emplace_back(y, x0, x1); });
+  std::sort(spans.begin(), spans.end());
+  const std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> observed = {
+      {857, 944, 1024}, {858, 382, 944}, {859, 0, 382}};
+  EXPECT_EQ(spans, observed);
+}
+
 // Boxes too large to walk take their rows from the walk's decisions solved row by row. Where
 // both can be run they must agree on every row: thin, flat, square and large boxes.
 TEST(EllipseQuadrant, SolvedRowsAreTheWalkedRows) {

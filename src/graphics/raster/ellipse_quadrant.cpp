@@ -21,7 +21,7 @@ void Walk(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo
   const std::int64_t a = W - 1, b = H - 1;
   const std::int64_t stepX = 8 * b * b, stepY = 8 * a * a;
   std::int64_t dx = 4 * b * b * (1 - a), dy = 4 * a * a * (1 + b % 2);
-  std::int64_t err = dx + dy + a * a * (b % 2);
+  std::int64_t err = dx + dy + WrappedSquare(a) * (b % 2);
   std::int64_t x = a, y = (b + 1) / 2;
   while (x >= W / 2 && y <= qyTo) {
     if (y >= qyFrom) Record(runs, qyFrom, x, y);

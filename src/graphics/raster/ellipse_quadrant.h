@@ -6,6 +6,14 @@
 
 namespace graphics::raster {
 
+// a * a as GDI (as wine draws it) computes it for the walk's first error term: in 32-bit
+// arithmetic, so it wraps for boxes wider than 46341 pixels. The pictures GDI draws for such
+// boxes follow the wrapped value, so the walk here does too.
+inline std::int64_t WrappedSquare(std::int64_t a) {
+  const auto low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(a));
+  return static_cast<std::int32_t>(low);
+}
+
 struct QuadrantRun {
   bool present = false;  // false for rows below the end of a thin, tall ellipse
   std::int64_t lo = 0, hi = 0;

@@ -9,13 +9,15 @@ namespace {
 
 // The walk's decisions in closed form. At (x, y) the error is
 //   err = e0 + 4 b^2 (a - x)(2 - x) + m dy0 + 4 a^2 m (m + 1),  m = y - (b + 1) / 2,
+// e0 = 4 b^2 (1 - a) + dy0 + (a^2 wrapped to 32 bits, for odd b), dy0 = 4 a^2 (1 + b % 2);
 // x steps when 2 err >= dx(x) = 4 b^2 (1 - a) + 8 b^2 (a - x), y steps when 2 err <= dy(y).
 // Solved in long double for boxes too large to walk, so a decision can be a pixel off.
 class WalkFormula {
  public:
   WalkFormula(std::int64_t W, std::int64_t H)
       : a_(static_cast<long double>(W - 1)), b_(static_cast<long double>(H - 1)),
-        y0_(static_cast<long double>(H / 2)), odd_(static_cast<long double>((H - 1) % 2)) {}
+        y0_(static_cast<long double>(H / 2)), odd_(static_cast<long double>((H - 1) % 2)),
+        wrappedSquare_(static_cast<long double>(WrappedSquare(W - 1))) {}
 
   // The last x of row y when the row has two or more pixels: the largest x with
   // 2 err(x, y) <= dy(y).
@@ -40,12 +42,12 @@ class WalkFormula {
 
  private:
   long double Dy0() const { return 4 * a_ * a_ * (1 + odd_); }
-  long double E0() const { return 4 * b_ * b_ * (1 - a_) + Dy0() + a_ * a_ * odd_; }
+  long double E0() const { return 4 * b_ * b_ * (1 - a_) + Dy0() + wrappedSquare_ * odd_; }
   long double M(std::int64_t y) const { return static_cast<long double>(y) - y0_; }
   long double G(std::int64_t y) const { return M(y) * Dy0() + 4 * a_ * a_ * M(y) * (M(y) + 1); }
   long double Dy(std::int64_t y) const { return Dy0() + 8 * a_ * a_ * M(y); }
 
-  long double a_, b_, y0_, odd_;
+  long double a_, b_, y0_, odd_, wrappedSquare_;
 };
 
 // For boxes too large to walk: a row ends where its own y step falls due, or where the
