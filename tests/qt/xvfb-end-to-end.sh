@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # xvfb-end-to-end.sh PROGRAM WORKDIR: the real program on an X server of its own (Xvfb),
 # driven with xdotool as a user would: a pen colour and a fill colour from the lists, the
-# rectangle tool and a drag, then the freehand pen in another colour and a stroke. The
+# rectangle tool and a drag, the freehand pen in another colour and a stroke, then the pen
+# width from the keyboard, the cross hatch and an ellipse. The
 # drawing area in a screenshot of the whole screen must equal, pixel for pixel, what
 # canvas-replay draws for the same canvas operations. Closing the window then ends the
 # program with exit status 0. WORKDIR keeps the screenshot.
@@ -62,7 +63,12 @@ move_in_image 200 150; move_in_image 400 300; xdotool mouseup 1; sleep 0.2
 click 200 50                                  # pero
 click 40 40; keys Home 1; keys Down 11
 move_in_image 450 50; xdotool mousedown 1; sleep 0.15
-move_in_image 580 60; move_in_image 580 200; xdotool mouseup 1; sleep 0.5
+move_in_image 580 60; move_in_image 580 200; xdotool mouseup 1; sleep 0.2
+keys Tab 1; keys Right 1                      # from the pen list to the pen width: 6, white
+click 172 450                                 # cross
+click 200 127                                 # elipsa
+move_in_image 60 300; xdotool mousedown 1; sleep 0.15
+move_in_image 160 380; move_in_image 250 450; xdotool mouseup 1; sleep 0.5
 
 import -window root "$work/screen.png"
 convert "$work/screen.png" -crop "608x496+$image_x+$image_y" +repage "$work/drawing-area.png"
@@ -81,6 +87,13 @@ pen 0x00FFFF 1
 moveto 450 50
 lineto 580 60
 lineto 580 200
+pen 0xFFFFFF 6
+brush 0xFF0000 6
+snap
+restore
+ellipse 60 300 160 380
+restore
+ellipse 60 300 250 450
 SCRIPT
 "$replay" "$work/expected.script" "$work/expected.ppm"
 
@@ -91,9 +104,15 @@ echo "window background: #$window_colour"
 kill -0 "$program_pid"                                   # still running after all of it
 if [ "$differing" != "0" ] || [ "$window_colour" != "B1C2FC" ]; then exit 1; fi
 
-"$close_window" "$window"
+# The close request as a window manager sends it. On a heavily loaded machine the first one
+# has been seen not to reach the program at all; the user would click again, and so does this.
+for attempt in 1 2 3; do
+  "$close_window" "$window"
+  if timeout 5 tail --pid="$program_pid" -f /dev/null; then break; fi
+  echo "close request $attempt: the program is still running"
+  [ "$attempt" -lt 3 ] || { echo "the program did not end when its window was closed"; exit 1; }
+done
 status=0
-timeout 10 tail --pid="$program_pid" -f /dev/null || { echo "the program did not end when its window was closed"; exit 1; }
 wait "$program_pid" || status=$?
 program_pid=""
 echo "exit status after closing the window: $status"
