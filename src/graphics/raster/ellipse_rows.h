@@ -17,7 +17,7 @@ struct Box64 {
   std::int64_t left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
   Box64() = default;
   Box64(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) : left(l), top(t), right(r), bottom(b) {}
-  Box64(const TRect& r) : left(r.Left), top(r.Top), right(r.Right), bottom(r.Bottom) {}  // NOLINT: widening
+  Box64(const TRect& r) : left(r.Left), top(r.Top), right(r.Right), bottom(r.Bottom) {}  // implicit: any TRect fits
 };
 
 struct EllipseRow {
