@@ -32,8 +32,14 @@ int main(int argc, char** argv) {
   message.type = Atom(connection, "WM_PROTOCOLS");
   message.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
   message.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, (const char*)&message);
-  xcb_flush(connection);
+  /* Checked, so that the server has taken the message before the connection closes: a
+   * request still in flight when the client goes may be dropped. */
+  xcb_generic_error_t* error = xcb_request_check(
+      connection, xcb_send_event_checked(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, (const char*)&message));
+  if (error) {
+    fprintf(stderr, "close-window: the X server refused the message (error %d)\n", error->error_code);
+    free(error);
+  }
   xcb_disconnect(connection);
-  return 0;
+  return error ? 1 : 0;
 }

@@ -104,14 +104,9 @@ echo "window background: #$window_colour"
 kill -0 "$program_pid"                                   # still running after all of it
 if [ "$differing" != "0" ] || [ "$window_colour" != "B1C2FC" ]; then exit 1; fi
 
-# The close request as a window manager sends it. On a heavily loaded machine the first one
-# has been seen not to reach the program at all; the user would click again, and so does this.
-for attempt in 1 2 3; do
-  "$close_window" "$window"
-  if timeout 5 tail --pid="$program_pid" -f /dev/null; then break; fi
-  echo "close request $attempt: the program is still running"
-  [ "$attempt" -lt 3 ] || { echo "the program did not end when its window was closed"; exit 1; }
-done
+# The close request as a window manager sends it when the user clicks the close box.
+"$close_window" "$window"
+timeout 10 tail --pid="$program_pid" -f /dev/null || { echo "the program did not end when its window was closed"; exit 1; }
 status=0
 wait "$program_pid" || status=$?
 program_pid=""
