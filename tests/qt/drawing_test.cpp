@@ -148,8 +148,9 @@ class DrawingTest : public QObject {
     Play("key zmaz Space");
     MainWindow().resize(924, 534);  // uncovers the whole drawing area again
     Settle();
+    // The clear button clears the whole picture, also the part the small window hid.
     CompareScreenWith(kStart + "brush 0xFFFFFF 0\n" + DragScript(Tool::Rectangle, {{0, 0}, {608, 496}}) +
-                      "brush 0 0\nfillrect 0 0 500 300\n");
+                      "brush 0 0\nfillrect 0 0 608 496\n");
   }
 
   void exceptionReport() {
