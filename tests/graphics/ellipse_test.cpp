@@ -311,6 +311,18 @@ TEST(EllipseQuadrant, SolvedRowsAreTheWalkedRows) {
                         (!walked[i].present || (walked[i].lo == solved[i].lo && walked[i].hi == solved[i].hi));
       ASSERT_TRUE(same) << w << "x" << h << " row " << i + static_cast<std::size_t>(h / 2);
     }
+    // Rows solved from anywhere in the quadrant, as the clip asks for them.
+    for (const std::int64_t from : {h / 2 + 1, h / 2 + 2, (h / 2 + h) / 2, h - 3}) {
+      if (from < h / 2 || from > h - 1) continue;
+      const std::vector<QuadrantRun> window = SolvedQuadrantRuns(w, h, from, from + 2);
+      for (std::size_t i = 0; i < window.size(); ++i) {
+        const QuadrantRun& whole = walked[static_cast<std::size_t>(from - h / 2) + i];
+        ASSERT_EQ(window[i].present, whole.present) << w << "x" << h << " from " << from;
+        if (whole.present) {
+          ASSERT_TRUE(window[i].lo == whole.lo && window[i].hi == whole.hi) << w << "x" << h << " from " << from;
+        }
+      }
+    }
   }
 }
 

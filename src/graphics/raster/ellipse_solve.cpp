@@ -61,20 +61,21 @@ void Solve(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyT
     if (!(x >= -1)) return std::int64_t{-1};  // also when the formula has no answer (NaN)
     return x >= static_cast<long double>(W) ? W : static_cast<std::int64_t>(x);
   };
-  const auto lowEnd = [&](std::int64_t y) {
-    const long double exit = walk.RowExit(y);
-    return std::min(W - 1, toX(y == firstRow ? exit : std::min(exit, walk.StaysInColumn(y - 1))));
-  };
+  // Where the row above ended, and the last x at which the walk stayed in its column there.
+  std::int64_t aboveEnd = W - 1, aboveStays = W;
+  if (qyFrom > firstRow) {
+    const std::int64_t twoAboveStays = qyFrom - 1 > firstRow ? toX(walk.StaysInColumn(qyFrom - 2)) : W;
+    aboveEnd = std::min({W - 1, toX(walk.RowExit(qyFrom - 1)), twoAboveStays});
+    aboveStays = toX(walk.StaysInColumn(qyFrom - 1));
+  }
   for (std::int64_t qy = qyFrom; qy <= qyTo; ++qy) {
-    std::int64_t hi = W - 1;
-    if (qy != firstRow) {
-      const std::int64_t above = lowEnd(qy - 1);
-      if (above < W / 2) continue;  // the walk ended on a row above
-      hi = above > toX(walk.StaysInColumn(qy - 1)) ? above - 1 : above;
-    }
-    if (hi < W / 2) continue;  // the walk ended stepping off the row above
-    const std::int64_t lo = std::clamp(lowEnd(qy), W / 2, hi);
-    runs[static_cast<std::size_t>(qy - qyFrom)] = {true, lo, hi};
+    const std::int64_t end = std::min({W - 1, toX(walk.RowExit(qy)), qy == firstRow ? W : aboveStays});
+    const std::int64_t stays = toX(walk.StaysInColumn(qy));
+    const bool ended = qy != firstRow && aboveEnd < W / 2;  // the walk ended on a row above
+    const std::int64_t hi = qy == firstRow ? W - 1 : (aboveEnd > aboveStays ? aboveEnd - 1 : aboveEnd);
+    if (!ended && hi >= W / 2) runs[static_cast<std::size_t>(qy - qyFrom)] = {true, std::clamp(end, W / 2, hi), hi};
+    aboveEnd = end;
+    aboveStays = stays;
   }
 }
 

@@ -5,6 +5,8 @@
 namespace graphics::raster {
 
 void AddDiscBlock(const Disc& disc, std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, RowSpans& rows) {
+  // The disc lies within its w by w box, whose columns have the same offsets as its rows.
+  if (x1 + disc.Bottom() <= rows.Left() || x0 + disc.Top() >= rows.Right()) return;
   const std::int64_t from = std::max(y0 + disc.Top(), rows.Top()), to = std::min(y1 - 1 + disc.Bottom(), rows.Bottom());
   for (std::int64_t y = from; y < to; ++y) {
     // The disc rows that reach row y from the block's rows.

@@ -14,6 +14,8 @@ class RowSpans {
  public:
   explicit RowSpans(const TRect& clip);
 
+  std::int64_t Left() const { return clip_.Left; }
+  std::int64_t Right() const { return clip_.Right; }
   std::int64_t Top() const { return clip_.Top; }
   std::int64_t Bottom() const { return clip_.Bottom; }
   // Adds [x0, x1) on row y; anything outside the clip is dropped.
