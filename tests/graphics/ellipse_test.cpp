@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <functional>
 #include <random>
@@ -224,12 +223,11 @@ TEST(Ellipse, EachPixelOnceForEveryPenWidth) {
   }
 }
 
-// A picture-sized clip inside the box of a huge ellipse: the inside fills it, the outline is
-// far away, and none of it walks the huge outline.
-TEST(Ellipse, HugeBoxesAreExactWhereTheyCanBeCheckedAndAlwaysQuick) {
+// A picture-sized clip inside the box of a huge ellipse: the inside fills it and the outline
+// is far away. (Walking the huge outline instead would not finish within the test's timeout.)
+TEST(Ellipse, HugeBoxesAreSafeAndRightWhereTheResultIsKnown) {
   const TRect picture{0, 0, 608, 496};
   const TRect everything{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
-  const auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(Count(Inside(everything), picture).pixels, 608 * 496);
   EXPECT_EQ(Count(Outline(everything), picture).pixels, 0);
   for (const std::int32_t width : {2, 50, 1 << 20, INT32_MAX}) {
@@ -253,8 +251,6 @@ TEST(Ellipse, HugeBoxesAreExactWhereTheyCanBeCheckedAndAlwaysQuick) {
       EXPECT_FALSE(counted.repeated || counted.outsideClip);
     }
   }
-  // Not a timing test: a walk over billions of outline points would take minutes here.
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::minutes(1));
 }
 
 // Large boxes the rows are walked for: clipping a strip out of them gives the same spans

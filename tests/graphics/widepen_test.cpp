@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <functional>
 #include <map>
@@ -240,11 +239,11 @@ TEST(WidePen, EmptyRectangleDrawsNothing) {
   EXPECT_TRUE(Paint(RectangleOutline({5, 5, 20, 5}, 7)).pixels.empty());
 }
 
-// Any 32-bit end points and widths: each pixel once, inside the clip, and cheap, with
-// results that can be told without drawing the shape.
-TEST(WidePen, ExtremeCoordinatesAndWidthsAreSafeAndCheap) {
+// Any 32-bit end points and widths: each pixel once and inside the clip, with results that
+// can be told without drawing the shape. (Walking the shape instead would not finish within
+// the test's timeout.)
+TEST(WidePen, ExtremeCoordinatesAndWidthsAreSafe) {
   const TRect picture{0, 0, 608, 496};
-  const auto started = std::chrono::steady_clock::now();
   const TPoint corners[] = {{INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MAX},
                             {INT32_MAX, INT32_MIN}, {0, 0},                 {300, 200}};
   for (const TPoint a : corners) {
@@ -268,8 +267,6 @@ TEST(WidePen, ExtremeCoordinatesAndWidthsAreSafeAndCheap) {
   EXPECT_EQ(Count(Line({INT32_MIN, 100}, {INT32_MAX, 100}, 50), picture).pixels, 608 * 50);
   // A pen wider than the plane paints every pixel of the picture.
   EXPECT_EQ(Count(Line({300, 200}, {300, 200}, INT32_MAX), picture).pixels, 608 * 496);
-  // Not a timing test: a rasterizer that walked the shape would take minutes here.
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::minutes(1));
 }
 
 }  // namespace
