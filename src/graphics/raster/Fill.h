@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cwchar>
 
 #include "graphics/Color.h"
 
@@ -10,8 +11,16 @@ namespace graphics::raster {
 
 // Sets n pixels from p to value. std::fill_n on 32-bit values is a scalar loop at -O2; with
 // GCC and Clang the run is written 16 bytes at a time (SSE2 where the target has it, plain
-// stores elsewhere), which is what a picture-sized fill needs to keep up with QPainter.
+// stores elsewhere). Long runs go to glibc's wmemset where there is one: it picks the widest
+// stores the processor has at run time, which a picture-sized fill needs to keep up with QPainter.
 inline void FillPixels(Pixel* p, std::ptrdiff_t n, Pixel value) {
+#if defined(__GLIBC__)
+  static_assert(sizeof(wchar_t) == sizeof(Pixel));
+  if (n >= 64) {
+    std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(value), static_cast<std::size_t>(n));
+    return;
+  }
+#endif
 #if defined(__GNUC__)
   typedef Pixel Quad __attribute__((vector_size(16), may_alias));
   while (n > 0 && (reinterpret_cast<std::uintptr_t>(p) & 15) != 0) {

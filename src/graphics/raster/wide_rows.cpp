@@ -4,8 +4,24 @@
 
 namespace graphics::raster {
 
-RowSpans::RowSpans(const TRect& clip) : clip_(clip.IsEmpty() ? TRect{} : clip) {
-  rows_.resize(static_cast<std::size_t>(clip_.Height()));
+namespace {
+
+// The emptied rows of the last shape on this thread, lent to the next one so that a wide
+// pen allocates no memory per row once the rows have grown (a RowSpans made while another
+// holds them starts with rows of its own).
+thread_local std::vector<std::vector<std::pair<std::int64_t, std::int64_t>>> spareRows;
+
+}  // namespace
+
+RowSpans::RowSpans(const TRect& clip)
+    : clip_(clip.IsEmpty() ? TRect{} : clip), rowCount_(static_cast<std::size_t>(clip_.Height())) {
+  rows_.swap(spareRows);
+  if (rows_.size() < rowCount_) rows_.resize(rowCount_);
+}
+
+RowSpans::~RowSpans() {
+  for (std::size_t i = 0; i < rowCount_; ++i) rows_[i].clear();
+  if (rows_.size() > spareRows.size()) rows_.swap(spareRows);
 }
 
 // Each row keeps its union as a few sorted, disjoint spans, merged as pieces arrive: the
@@ -33,7 +49,7 @@ void RowSpans::Add(std::int64_t y, std::int64_t x0, std::int64_t x1) {
 }
 
 void RowSpans::Emit(const SpanSink& sink) {
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
+  for (std::size_t i = 0; i < rowCount_; ++i) {
     const auto y = static_cast<std::int32_t>(clip_.Top + static_cast<std::int64_t>(i));
     for (const auto& [x0, x1] : rows_[i]) sink(y, static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1));
     rows_[i].clear();

@@ -13,6 +13,9 @@ namespace graphics::raster {
 class RowSpans {
  public:
   explicit RowSpans(const TRect& clip);
+  ~RowSpans();
+  RowSpans(const RowSpans&) = delete;
+  RowSpans& operator=(const RowSpans&) = delete;
 
   std::int64_t Left() const { return clip_.Left; }
   std::int64_t Right() const { return clip_.Right; }
@@ -23,8 +26,11 @@ class RowSpans {
   void Emit(const SpanSink& sink);
 
  private:
+  using Row = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
   TRect clip_;
-  std::vector<std::vector<std::pair<std::int64_t, std::int64_t>>> rows_;
+  std::vector<Row> rows_;  // may hold more rows than the clip; those past it stay empty
+  std::size_t rowCount_ = 0;
 };
 
 }  // namespace graphics::raster
