@@ -105,6 +105,12 @@ std::vector<Comparison> RegisterShapeBenchmarks() {
     MeasureSideBySide(benchmark::RegisterBenchmark(qt.c_str(), MeasureQt, c));
     rows.push_back({c.name, ours, qt, "qt", "<= 1"});
   }
+  const std::string fullFill = "shape/fillrect_solid_full/ours";
+  for (const ShapeCase& c : kHugeCases) {
+    const std::string ours = std::string("shape/") + c.name + "/ours";
+    MeasureSideBySide(benchmark::RegisterBenchmark(ours.c_str(), MeasureOurs, c));
+    rows.push_back({c.name, ours, fullFill, "our full-picture fill", "a few"});
+  }
   return rows;
 }
 

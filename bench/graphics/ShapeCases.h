@@ -44,4 +44,14 @@ constexpr std::array kShapeCases{
     ShapeCase{"fillrect_diagcross_full", Shape::FillRect, 1, bsDiagCross, kFullPicture},
 };
 
+// Shapes far larger than the picture whose edges still cross it: their cost is measured against
+// a full-picture fill, since no operation should cost more than a few times the picture.
+constexpr std::int32_t kFar = 2000000000;
+constexpr std::array kHugeCases{
+    ShapeCase{"huge_line_50px", Shape::Line, 50, bsSolid, {-kFar, -kFar + 7, kFar, kFar - 3}},
+    ShapeCase{"huge_rect_diagcross_pen50", Shape::Rectangle, 50, bsDiagCross, {-kFar, 200, kFar, kFar}},
+    ShapeCase{"huge_ellipse_solid_pen1", Shape::Ellipse, 1, bsSolid, {-kFar / 2, 100, kFar / 2, kFar}},
+    ShapeCase{"huge_ellipse_diagcross_pen50", Shape::Ellipse, 50, bsDiagCross, {-kFar / 2, 100, kFar / 2, kFar}},
+};
+
 }  // namespace bench
