@@ -53,7 +53,7 @@ render_one() {
 }
 
 require_programs() {
-  local dir=${win_build:-$("$root/scripts/wine-run" --which)} program
+  local dir=${win_build:-$("$root/scripts/wine-run" --dir)} program
   for program in "$dir/tools/gdi-ref/gdi-ref.exe" "$dir/tools/canvas-replay/canvas-replay.exe" \
                  "$canvas_replay" "$tool_dir/ppm-diff" "$tool_dir/ppm-expect" "$tool_dir/gdi-diff-gen"; do
     if [ ! -f "$program" ]; then

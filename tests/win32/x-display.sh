@@ -1,0 +1,21 @@
+# Sourced by the scripts of this folder: start_display OUT starts a virtual X server on a
+# free display number, exports DISPLAY and sets xvfb_pid (the caller's EXIT trap ends it).
+# Several test runs may share the machine, so the numbers are tried from a random one on.
+start_display() {
+  local out=$1 first=$((100 + RANDOM % 100)) n
+  for n in $(seq "$first" 299) $(seq 100 "$((first - 1))"); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1600x900x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+      # Another test may have taken the number first: then this server has ended.
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then export DISPLAY=":$n"; return 0; fi
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  done
+  echo "start_display: no free X display" >&2
+  return 1
+}
