@@ -42,10 +42,10 @@ FUZZ_SECONDS ?= 60
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DKRESBAR_FUZZ=ON -DKRESBAR_TESTS=OFF -DKRESBAR_QT=OFF
-	cmake --build build/fuzz --target fuzz_canvas -j $(JOBS)
+	cmake --build build/fuzz --target fuzz-canvas -j $(JOBS)
 	mkdir -p build/fuzz/corpus
-	./build/fuzz/tools/canvas-replay/fuzz_canvas -max_total_time=$(FUZZ_SECONDS) \
-	  -dict=tools/canvas-replay/fuzz_canvas.dict build/fuzz/corpus tests/gdi-diff/corpus
+	./build/fuzz/tools/canvas-replay/fuzz-canvas -max_total_time=$(FUZZ_SECONDS) \
+	  -dict=tools/canvas-replay/fuzz-canvas.dict build/fuzz/corpus tests/gdi-diff/corpus
 
 clean:
 	rm -rf build

@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "QtBackend.h"
-#include "Resources.h"
+#include "RegisterResources.h"
 #include "ui/Application.h"
 
 namespace latency {

@@ -13,11 +13,11 @@
 namespace graphics {
 namespace {
 
-using raster::TPixels;
-using raster::TSpanPainter;
+using raster::PixelGrid;
+using raster::SpanPainter;
 
 // The bounding box of spans, kept as plain minima and maxima.
-struct TExtent {
+struct Extent {
   std::int32_t left = std::numeric_limits<std::int32_t>::max(), top = std::numeric_limits<std::int32_t>::max();
   std::int32_t right = std::numeric_limits<std::int32_t>::min(), bottom = std::numeric_limits<std::int32_t>::min();
 
@@ -34,12 +34,12 @@ struct TExtent {
 // first span, large enough for the whole shape, and the extent of the pixels painted in it.
 // Every span is kept inside the claimed rectangle (one test per span, none per pixel), so
 // the bitmap's record of what changed always holds what was written.
-class TSpanTarget {
+class SpanTarget {
  public:
-  TSpanTarget(TBitmap& bitmap, const TRect& claim)
+  SpanTarget(TBitmap& bitmap, const TRect& claim)
       : claim_(claim), px_{claim.IsEmpty() ? nullptr : bitmap.BeginWrite(claim), bitmap.Width()} {}
 
-  void Row(const TSpanPainter& painter, std::int64_t y, std::int64_t x0, std::int64_t x1) {
+  void Row(const SpanPainter& painter, std::int64_t y, std::int64_t x0, std::int64_t x1) {
     if (y < claim_.Top || y >= claim_.Bottom) return;
     x0 = std::max<std::int64_t>(x0, claim_.Left);
     x1 = std::min<std::int64_t>(x1, claim_.Right);
@@ -49,13 +49,13 @@ class TSpanTarget {
     if (columns.first < columns.last) painted_.Add(row, columns.first, columns.last);
   }
 
-  void Rect(const TSpanPainter& painter, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+  void Rect(const SpanPainter& painter, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
     const TRect c = raster::ClipRect(l, t, r, b, claim_);
     for (std::int32_t y = c.Top; y < c.Bottom; ++y) Row(painter, y, c.Left, c.Right);
   }
 
   // A sink for the shape rasterizers, painting each span as it comes.
-  raster::SpanSink Sink(const TSpanPainter& painter) {
+  raster::SpanSink Sink(const SpanPainter& painter) {
     return [this, &painter](std::int32_t y, std::int32_t x0, std::int32_t x1) { Row(painter, y, x0, x1); };
   }
 
@@ -64,8 +64,8 @@ class TSpanTarget {
 
  private:
   TRect claim_;
-  TPixels px_;
-  TExtent painted_;
+  PixelGrid px_;
+  Extent painted_;
 };
 
 // The part of the clip that a shape in box can reach with a pen of the given width: the box
@@ -88,14 +88,14 @@ TRect TCanvas::LineTo(std::int32_t x, std::int32_t y) {
   const TPoint from = penPos_, to{x, y};
   penPos_ = to;
   const TRect clip = target_.BoundsRect();
-  const TSpanPainter pen = TSpanPainter::Solid(ColorToPixel(Pen.Color()));
+  const SpanPainter pen = SpanPainter::Solid(ColorToPixel(Pen.Color()));
   if (Pen.Width() > 1) {
-    TSpanTarget paint(target_, Reach(raster::Normalized(from.X, from.Y, to.X, to.Y), Pen.Width(), clip));
+    SpanTarget paint(target_, Reach(raster::Normalized(from.X, from.Y, to.X, to.Y), Pen.Width(), clip));
     if (paint.Empty()) return {};
     raster::WideLine(from, to, Pen.Width(), clip, paint.Sink(pen));
     return Changed(paint.Painted());
   }
-  const raster::TLineWalk walk = raster::ClipLine(from, to, clip);
+  const raster::LineWalk walk = raster::ClipLine(from, to, clip);
   if (walk.count == 0) return {};
   raster::PlotLine(walk, {target_.BeginWrite(walk.bounds), target_.Width()}, ColorToPixel(Pen.Color()));
   return Changed(walk.bounds);
@@ -111,10 +111,10 @@ TRect TCanvas::DrawRectangle(const TRect& box) {
   // GDI strokes a 1-pixel outline as a closed polyline through the four corner pixels; for
   // a 1 x 1 box all four are one point and every segment is empty, so nothing is drawn.
   if (box.IsEmpty() || (w == 1 && r - l == 1 && b - t == 1)) return {};
-  TSpanTarget paint(target_, Reach(box, w, target_.BoundsRect()));
+  SpanTarget paint(target_, Reach(box, w, target_.BoundsRect()));
   if (paint.Empty()) return {};
-  const TSpanPainter brush(ColorToPixel(Brush.Color()), Brush.Style());
-  const TSpanPainter pen = TSpanPainter::Solid(ColorToPixel(Pen.Color()));
+  const SpanPainter brush(ColorToPixel(Brush.Color()), Brush.Style());
+  const SpanPainter pen = SpanPainter::Solid(ColorToPixel(Pen.Color()));
   // The pen's band on each edge runs from c - w/2 to c - w/2 + w - 1 around the 1-pixel
   // outline c, so the inside is what lies between the bands.
   if (!brush.PaintsNothing()) paint.Rect(brush, l + w - w / 2, t + w - w / 2, r - 1 - w / 2, b - 1 - w / 2);
@@ -134,10 +134,10 @@ TRect TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
   // GDI draws an ellipse whose box is 2 pixels or less across as that box's rectangle.
   if (box.Width() <= 2 || box.Height() <= 2) return Changed(DrawRectangle(box));
   const TRect clip = target_.BoundsRect();
-  TSpanTarget paint(target_, Reach(box, Pen.Width(), clip));
+  SpanTarget paint(target_, Reach(box, Pen.Width(), clip));
   if (paint.Empty()) return {};
-  const TSpanPainter brush(ColorToPixel(Brush.Color()), Brush.Style());
-  const TSpanPainter pen = TSpanPainter::Solid(ColorToPixel(Pen.Color()));
+  const SpanPainter brush(ColorToPixel(Brush.Color()), Brush.Style());
+  const SpanPainter pen = SpanPainter::Solid(ColorToPixel(Pen.Color()));
   // The inside, outline pixels included, goes first; the pen paints over it.
   if (!brush.PaintsNothing()) raster::EllipseInside(box, clip, paint.Sink(brush));
   if (Pen.Width() == 1) {
@@ -154,7 +154,7 @@ TRect TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
 // GDI computes start + 1 in 32 bits, so a reversed extent that starts at INT32_MAX wraps
 // round and fills nothing (observed through the differential test).
 TRect TCanvas::FillRect(const TRect& r) {
-  const TSpanPainter brush(ColorToPixel(Brush.Color()), Brush.Style());
+  const SpanPainter brush(ColorToPixel(Brush.Color()), Brush.Style());
   if (r.Left == r.Right || r.Top == r.Bottom || brush.PaintsNothing()) return {};
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   if ((r.Right < r.Left && r.Left == kMax) || (r.Bottom < r.Top && r.Top == kMax)) return {};
@@ -162,7 +162,7 @@ TRect TCanvas::FillRect(const TRect& r) {
   const auto to = [](std::int64_t start, std::int64_t end) { return start < end ? end : start + 1; };
   const TRect area = raster::ClipRect(from(r.Left, r.Right), from(r.Top, r.Bottom), to(r.Left, r.Right),
                                       to(r.Top, r.Bottom), target_.BoundsRect());
-  TSpanTarget paint(target_, area);
+  SpanTarget paint(target_, area);
   paint.Rect(brush, area.Left, area.Top, area.Right, area.Bottom);
   return Changed(paint.Painted());
 }

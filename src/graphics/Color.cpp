@@ -119,7 +119,7 @@ bool SameIdent(std::string_view a, std::string_view b) {
 
 std::span<const NamedColor> StandardColors() { return kStandardColors; }
 
-// Pascal identifiers: case does not matter.
+// Colour names are identifiers, and identifiers compare without regard to case.
 std::optional<TColor> IdentToColor(std::string_view ident) {
   for (const NamedColor& c : kStandardColors) {
     if (SameIdent(c.name, ident)) return c.value;

@@ -2,7 +2,7 @@
 // form needs its description, the application object, the main window, the message loop.
 #include <cstdio>
 
-#include "Resources.h"
+#include "RegisterResources.h"
 #include "platno/TPelunkaKresli.h"
 #include "ui/Application.h"
 #include "ui/Exceptions.h"

@@ -1,5 +1,5 @@
 # Writes a C++ source that holds a window description as bytes:
-#   cmake -DINPUT=platno.lfm -DOUTPUT=Description.cpp -DFUNCTION=CompiledDescription -P EmbedDescription.cmake
+#   cmake -DINPUT=platno.form -DOUTPUT=Description.cpp -DFUNCTION=CompiledDescription -P EmbedDescription.cmake
 # The source defines std::string_view platno::FUNCTION(), the description's text.
 file(READ "${INPUT}" hex HEX)
 string(LENGTH "${hex}" hexLength)

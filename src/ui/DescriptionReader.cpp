@@ -9,7 +9,7 @@
 #include "ui/Exceptions.h"
 #include "ui/Form.h"
 #include "ui/FormLoading.h"
-#include "ui/Properties.h"
+#include "ui/PropertyTable.h"
 #include "ui/Resources.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "ui/Properties.h"
+#include "ui/PropertyTable.h"
 
 namespace ui {
 

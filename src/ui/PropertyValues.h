@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/Font.h"
-#include "ui/Properties.h"
+#include "ui/PropertyTable.h"
 #include "ui/Published.h"
 
 namespace ui {

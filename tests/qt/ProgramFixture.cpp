@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "QtBackend.h"
-#include "Resources.h"
+#include "RegisterResources.h"
 #include "platno/DrawingState.h"
 #include "ui/Application.h"
 

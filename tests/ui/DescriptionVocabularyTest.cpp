@@ -7,7 +7,7 @@
 #include "ui/Controls.h"
 #include "ui/Exceptions.h"
 #include "ui/Form.h"
-#include "ui/Properties.h"
+#include "ui/PropertyTable.h"
 #include "ui/Resources.h"
 
 namespace {

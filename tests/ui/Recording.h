@@ -6,7 +6,7 @@
 
 #include "ui/Application.h"
 #include "ui/Control.h"
-#include "ui/HeadlessBackend.h"
+#include "headless/HeadlessBackend.h"
 #include "ui/Peer.h"
 
 namespace uitest {

@@ -7,7 +7,7 @@
 
 #include "platno/TPelunkaKresli.h"
 #include "ui/Application.h"
-#include "ui/HeadlessBackend.h"
+#include "headless/HeadlessBackend.h"
 
 namespace formreplay {
 

@@ -10,7 +10,7 @@ namespace gdiref {
 namespace {
 
 // A TColor with the top bit set names a system colour by its low byte; 31 is read as 15.
-COLORREF resolveColor(uint32_t color) {
+COLORREF ResolveColor(uint32_t color) {
   if (color & 0x80000000u) {
     int index = static_cast<int>(color & 0xFF);
     return GetSysColor(index == 31 ? 15 : index);
@@ -18,7 +18,7 @@ COLORREF resolveColor(uint32_t color) {
   return color & 0x00FFFFFFu;
 }
 
-HPEN createPen(COLORREF color, int width) {
+HPEN MakePen(COLORREF color, int width) {
   if (width <= 1) {
     LOGPEN cosmetic{PS_SOLID, {0, 0}, color};
     return CreatePenIndirect(&cosmetic);
@@ -28,7 +28,7 @@ HPEN createPen(COLORREF color, int width) {
                       static_cast<DWORD>(width), &solid, 0, nullptr);
 }
 
-HBRUSH createBrush(COLORREF color, int style) {
+HBRUSH MakeBrush(COLORREF color, int style) {
   constexpr int kClear = 1;
   if (style == 0) return CreateSolidBrush(color);
   if (style == kClear) return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
@@ -37,7 +37,7 @@ HBRUSH createBrush(COLORREF color, int style) {
 
 }  // namespace
 
-GdiPicture::Surface GdiPicture::createSurface() {
+GdiPicture::Surface GdiPicture::CreateSurface() {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = kWidth;
@@ -54,14 +54,14 @@ GdiPicture::Surface GdiPicture::createSurface() {
   return s;
 }
 
-GdiPicture::GdiPicture() : dc_(CreateCompatibleDC(nullptr)), picture_(createSurface()) {
+GdiPicture::GdiPicture() : dc_(CreateCompatibleDC(nullptr)), picture_(CreateSurface()) {
   if (!dc_) throw std::runtime_error("CreateCompatibleDC failed");
   originalBitmap_ = SelectObject(dc_, picture_.bitmap);
   SetBkMode(dc_, TRANSPARENT);
   originalPen_ = GetCurrentObject(dc_, OBJ_PEN);
   originalBrush_ = GetCurrentObject(dc_, OBJ_BRUSH);
-  selectPen(0x000000, 1);
-  selectBrush(0xFFFFFF, 0);
+  SelectPen(0x000000, 1);
+  SelectBrush(0xFFFFFF, 0);
   MoveToEx(dc_, 0, 0, nullptr);
 }
 
@@ -76,23 +76,23 @@ GdiPicture::~GdiPicture() {
   DeleteDC(dc_);
 }
 
-void GdiPicture::selectPen(uint32_t color, int width) {
+void GdiPicture::SelectPen(uint32_t color, int width) {
   penWidth_ = width;
-  HPEN pen = createPen(resolveColor(color), width);
+  HPEN pen = MakePen(ResolveColor(color), width);
   SelectObject(dc_, pen);
   if (pen_) DeleteObject(pen_);
   pen_ = pen;
 }
 
-void GdiPicture::selectBrush(uint32_t color, int style) {
-  HBRUSH brush = createBrush(resolveColor(color), style);
+void GdiPicture::SelectBrush(uint32_t color, int style) {
+  HBRUSH brush = MakeBrush(ResolveColor(color), style);
   SelectObject(dc_, brush);
   if (brush_) DeleteObject(brush_);  // deleting a stock object is a harmless no-op
   brush_ = brush;
 }
 
-void GdiPicture::takeSnapshot() {
-  if (!snapshot_.bitmap) snapshot_ = createSurface();
+void GdiPicture::TakeSnapshot() {
+  if (!snapshot_.bitmap) snapshot_ = CreateSurface();
   HDC snapDc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(snapDc, snapshot_.bitmap);
   BitBlt(snapDc, 0, 0, kWidth, kHeight, dc_, 0, 0, SRCCOPY);
@@ -100,7 +100,7 @@ void GdiPicture::takeSnapshot() {
   DeleteDC(snapDc);
 }
 
-void GdiPicture::drawSnapshot() {
+void GdiPicture::DrawSnapshot() {
   if (!snapshot_.bitmap) return;  // nothing taken yet: an empty picture draws nothing
   HDC snapDc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(snapDc, snapshot_.bitmap);
@@ -112,20 +112,20 @@ void GdiPicture::drawSnapshot() {
 bool GdiPicture::apply(const Op& op) {
   POINT pen{};
   GetCurrentPositionEx(dc_, &pen);
-  std::optional<Reach> reach = reachOf(op, pen.x, pen.y, penWidth_);
+  std::optional<Reach> reach = ReachOf(op, pen.x, pen.y, penWidth_);
   if (!reach) {
     draw(op);
     return true;
   }
   std::vector<uint32_t> before = pixels();
   draw(op);
-  return !changedOutside(before, pixels(), kWidth, *reach);
+  return !ChangedOutside(before, pixels(), kWidth, *reach);
 }
 
 void GdiPicture::draw(const Op& op) {
   switch (op.kind) {
-    case OpKind::Pen: selectPen(op.color, op.width); break;
-    case OpKind::Brush: selectBrush(op.color, op.style); break;
+    case OpKind::Pen: SelectPen(op.color, op.width); break;
+    case OpKind::Brush: SelectBrush(op.color, op.style); break;
     case OpKind::MoveTo: MoveToEx(dc_, op.x1, op.y1, nullptr); break;
     case OpKind::LineTo: LineTo(dc_, op.x1, op.y1); break;
     case OpKind::Rect: Rectangle(dc_, op.x1, op.y1, op.x2, op.y2); break;
@@ -135,8 +135,8 @@ void GdiPicture::draw(const Op& op) {
       FillRect(dc_, &r, brush_);
       break;
     }
-    case OpKind::Snap: takeSnapshot(); break;
-    case OpKind::Restore: drawSnapshot(); break;
+    case OpKind::Snap: TakeSnapshot(); break;
+    case OpKind::Restore: DrawSnapshot(); break;
   }
 }
 

@@ -31,11 +31,11 @@ class GdiPicture {
     HBITMAP bitmap = nullptr;
     uint32_t* bits = nullptr;
   };
-  static Surface createSurface();
-  void selectPen(uint32_t color, int width);
-  void selectBrush(uint32_t color, int style);
-  void takeSnapshot();
-  void drawSnapshot();
+  static Surface CreateSurface();
+  void SelectPen(uint32_t color, int width);
+  void SelectBrush(uint32_t color, int style);
+  void TakeSnapshot();
+  void DrawSnapshot();
   void draw(const Op& op);
 
   HDC dc_;

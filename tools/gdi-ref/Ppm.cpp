@@ -4,7 +4,7 @@
 
 namespace gdiref {
 
-bool writePpm(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels) {
+bool WritePpm(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels) {
   std::string data = "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
   data.reserve(data.size() + pixels.size() * 3);
   for (uint32_t p : pixels) {

@@ -13,7 +13,7 @@ struct Syntax {
   int operands;
 };
 
-const std::map<std::string, Syntax>& syntaxTable() {
+const std::map<std::string, Syntax>& SyntaxTable() {
   static const std::map<std::string, Syntax> table{
       {"pen", {OpKind::Pen, 2}},         {"brush", {OpKind::Brush, 2}},
       {"moveto", {OpKind::MoveTo, 2}},   {"lineto", {OpKind::LineTo, 2}},
@@ -25,7 +25,7 @@ const std::map<std::string, Syntax>& syntaxTable() {
 }
 
 // Decimal (optionally signed) or 0x hexadecimal, within [lo, hi].
-bool parseNumber(const std::string& word, int64_t lo, int64_t hi, int64_t& out) {
+bool ParseNumber(const std::string& word, int64_t lo, int64_t hi, int64_t& out) {
   const char* first = word.data();
   const char* last = first + word.size();
   int base = 10;
@@ -52,10 +52,10 @@ constexpr int64_t kIntMin = std::numeric_limits<int32_t>::min();
 constexpr int64_t kIntMax = std::numeric_limits<int32_t>::max();
 constexpr int64_t kColorMax = std::numeric_limits<uint32_t>::max();
 
-Op parseOperands(int lineNo, const Syntax& syntax, const std::vector<std::string>& words) {
+Op ParseOperands(int lineNo, const Syntax& syntax, const std::vector<std::string>& words) {
   std::vector<int64_t> n(words.size());
   auto need = [&](size_t i, int64_t lo, int64_t hi, const char* what) {
-    if (!parseNumber(words[i], lo, hi, n[i]))
+    if (!ParseNumber(words[i], lo, hi, n[i]))
       throw ScriptError(lineNo, std::string("bad ") + what + " '" + words[i] + "'");
   };
   Op op{syntax.kind};
@@ -84,7 +84,7 @@ Op parseOperands(int lineNo, const Syntax& syntax, const std::vector<std::string
 
 }  // namespace
 
-std::vector<Op> parseScript(const std::string& text) {
+std::vector<Op> ParseScript(const std::string& text) {
   std::vector<Op> ops;
   std::istringstream lines(text);
   std::string line;
@@ -94,12 +94,12 @@ std::vector<Op> parseScript(const std::string& text) {
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     if (words.empty()) continue;
-    auto found = syntaxTable().find(words[0]);
-    if (found == syntaxTable().end()) throw ScriptError(lineNo, "unknown operation '" + words[0] + "'");
+    auto found = SyntaxTable().find(words[0]);
+    if (found == SyntaxTable().end()) throw ScriptError(lineNo, "unknown operation '" + words[0] + "'");
     if (static_cast<int>(words.size()) - 1 != found->second.operands)
       throw ScriptError(lineNo, "'" + words[0] + "' takes " +
                                     std::to_string(found->second.operands) + " numbers");
-    ops.push_back(parseOperands(lineNo, found->second, words));
+    ops.push_back(ParseOperands(lineNo, found->second, words));
   }
   return ops;
 }

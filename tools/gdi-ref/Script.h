@@ -27,6 +27,6 @@ struct ScriptError : std::runtime_error {
 };
 
 // Reads a whole script; throws ScriptError for the first bad line.
-std::vector<Op> parseScript(const std::string& text);
+std::vector<Op> ParseScript(const std::string& text);
 
 }  // namespace gdiref

@@ -4,7 +4,7 @@
 
 namespace gdiref {
 
-std::optional<Reach> reachOf(const Op& op, int64_t penX, int64_t penY, int penWidth) {
+std::optional<Reach> ReachOf(const Op& op, int64_t penX, int64_t penY, int penWidth) {
   int64_t ax = op.x1, ay = op.y1, bx = op.x2, by = op.y2;
   switch (op.kind) {
     case OpKind::LineTo: bx = penX, by = penY; break;
@@ -16,7 +16,7 @@ std::optional<Reach> reachOf(const Op& op, int64_t penX, int64_t penY, int penWi
                std::max(ay, by) + penWidth};
 }
 
-bool changedOutside(const std::vector<uint32_t>& before, const std::vector<uint32_t>& after, int width,
+bool ChangedOutside(const std::vector<uint32_t>& before, const std::vector<uint32_t>& after, int width,
                     const Reach& reach) {
   for (size_t i = 0; i < before.size(); ++i) {
     if (before[i] == after[i]) continue;

@@ -19,10 +19,10 @@ struct Reach {
 
 // Where `op` may draw, given the pen position before it; nothing for operations
 // that may change any pixel (fills, restores) or none (settings).
-std::optional<Reach> reachOf(const Op& op, int64_t penX, int64_t penY, int penWidth);
+std::optional<Reach> ReachOf(const Op& op, int64_t penX, int64_t penY, int penWidth);
 
 // True when `before` and `after` (rows of `width` pixels) differ somewhere outside `reach`.
-bool changedOutside(const std::vector<uint32_t>& before, const std::vector<uint32_t>& after, int width,
+bool ChangedOutside(const std::vector<uint32_t>& before, const std::vector<uint32_t>& after, int width,
                     const Reach& reach);
 
 }  // namespace gdiref

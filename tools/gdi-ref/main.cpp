@@ -18,7 +18,7 @@ constexpr int kUsageError = 1;
 constexpr int kScriptError = 2;
 constexpr int kNoReference = 3;  // GDI drew stray pixels: the picture is written but is no reference
 
-bool readFile(const std::string& path, std::string& text) {
+bool ReadTextFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream buffer;
@@ -29,21 +29,21 @@ bool readFile(const std::string& path, std::string& text) {
 
 int render(const std::string& scriptPath, const std::string& outPath) {
   std::string text;
-  if (!readFile(scriptPath, text)) {
+  if (!ReadTextFile(scriptPath, text)) {
     std::fprintf(stderr, "gdi-ref: cannot read %s\n", scriptPath.c_str());
     return kScriptError;
   }
   try {
     gdiref::GdiPicture picture;
     int status = 0;
-    for (const gdiref::Op& op : gdiref::parseScript(text)) {
+    for (const gdiref::Op& op : gdiref::ParseScript(text)) {
       if (!picture.apply(op) && status == 0) {
         std::fprintf(stderr, "gdi-ref: %s: line %d: GDI drew outside the shape's reach; no reference\n",
                      scriptPath.c_str(), op.line);
         status = kNoReference;
       }
     }
-    if (!gdiref::writePpm(outPath, picture.kWidth, picture.kHeight, picture.pixels())) {
+    if (!gdiref::WritePpm(outPath, picture.kWidth, picture.kHeight, picture.pixels())) {
       std::fprintf(stderr, "gdi-ref: cannot write %s\n", outPath.c_str());
       return kScriptError;
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "raster/ellipse_rows.h"
+#include "raster/EllipseRows.h"
 
 namespace graphics::raster {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// Ellipses as GDI draws them: the integer ellipse of a box (see ellipse_rows.h), its inside
+// Ellipses as GDI draws them: the integer ellipse of a box (see EllipseRows.h), its inside
 // and its outline with a 1-pixel or a wide pen. Boxes are normalized (Left <= Right,
 // Top <= Bottom, right and bottom exclusive). The canvas draws boxes of 2 pixels or less in
 // either dimension as rectangles and never passes them here (they come out as the whole

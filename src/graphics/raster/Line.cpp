@@ -34,8 +34,8 @@ std::int64_t MinorOffset(std::uint64_t j, std::uint64_t minor, std::uint64_t maj
   return FloorDiv2(minor, j, static_cast<std::int64_t>(major) - 1 + bias, major);
 }
 
-TLineWalk ClipLine(TPoint a, TPoint b, const TRect& clip) {
-  TLineWalk walk;
+LineWalk ClipLine(TPoint a, TPoint b, const TRect& clip) {
+  LineWalk walk;
   const std::int64_t dx = std::int64_t{b.X} - a.X, dy = std::int64_t{b.Y} - a.Y;
   if ((dx == 0 && dy == 0) || clip.IsEmpty()) return walk;
 
@@ -103,7 +103,7 @@ TLineWalk ClipLine(TPoint a, TPoint b, const TRect& clip) {
   return walk;
 }
 
-void PlotLine(const TLineWalk& walk, TPixels px, Pixel color) {
+void PlotLine(const LineWalk& walk, PixelGrid px, Pixel color) {
   if (walk.count <= 0) return;
   const std::ptrdiff_t stride = px.stride;
   if (walk.minor2 == 0) {

@@ -12,7 +12,7 @@ namespace graphics::raster {
 // The part of a line that lies inside a clip rectangle, ready to plot: the first pixel
 // inside, the number of pixels, and the Bresenham state at that pixel. Every pixel of the
 // walk lies inside the clip, so plotting needs no test.
-struct TLineWalk {
+struct LineWalk {
   std::int32_t x = 0, y = 0;  // first pixel
   std::int64_t count = 0;     // pixels; 0: nothing to draw
   bool xMajor = true;
@@ -24,10 +24,10 @@ struct TLineWalk {
 };
 
 // The pixels of the line from a to b (b left out) that lie inside clip.
-TLineWalk ClipLine(TPoint a, TPoint b, const TRect& clip);
+LineWalk ClipLine(TPoint a, TPoint b, const TRect& clip);
 
 // Plots a walk from ClipLine into pixels whose bounds contain the clip it was made with.
-void PlotLine(const TLineWalk& walk, TPixels px, Pixel color);
+void PlotLine(const LineWalk& walk, PixelGrid px, Pixel color);
 
 // The ideal line's minor offset at major step j: floor((2 * minor * j + c) / (2 * major)),
 // c = major - 1 without bias and major with it; exact for all 32-bit inputs.

@@ -31,7 +31,7 @@ constexpr std::array<Cell, 6> kHatches{
 
 }  // namespace
 
-TSpanPainter::TSpanPainter(Pixel color, TBrushStyle style) : color_(color) {
+SpanPainter::SpanPainter(Pixel color, TBrushStyle style) : color_(color) {
   if (style == bsClear) {
     clear_ = true;
   } else if (style >= bsHorizontal && style <= bsDiagCross) {
@@ -39,7 +39,7 @@ TSpanPainter::TSpanPainter(Pixel color, TBrushStyle style) : color_(color) {
   }
 }
 
-TSpanPainter::TColumns TSpanPainter::PaintHatch(TPixels px, std::int32_t y, std::int32_t x0, std::int32_t x1) const {
+SpanPainter::Columns SpanPainter::PaintHatch(PixelGrid px, std::int32_t y, std::int32_t x0, std::int32_t x1) const {
   Pixel* row = px.Row(y);
   const std::uint8_t mask = hatch_[y & 7];
   if (mask == 0xFF) {

@@ -11,27 +11,27 @@
 namespace graphics::raster {
 
 // The writable pixels of a bitmap: rows top-down, stride pixels apart.
-struct TPixels {
+struct PixelGrid {
   Pixel* bits = nullptr;
   std::int32_t stride = 0;
   Pixel* Row(std::int32_t y) const { return bits + static_cast<std::ptrdiff_t>(y) * stride; }
 };
 
-class TSpanPainter {
+class SpanPainter {
  public:
   // A pen paints solid; a brush paints as its style says (bsClear: nothing).
-  static TSpanPainter Solid(Pixel color) { return TSpanPainter(color, bsSolid); }
-  TSpanPainter(Pixel color, TBrushStyle style);
+  static SpanPainter Solid(Pixel color) { return SpanPainter(color, bsSolid); }
+  SpanPainter(Pixel color, TBrushStyle style);
 
   bool PaintsNothing() const { return clear_; }
 
   // Paints the run [x0, x1) of row y; callers clip. Hatches are 8 by 8 cells anchored at
   // (0, 0) with a transparent background. Returns the columns actually painted, [first, last + 1),
   // or an empty pair (first == last) when no pixel of the run belongs to the pattern.
-  struct TColumns {
+  struct Columns {
     std::int32_t first = 0, last = 0;
   };
-  TColumns Paint(TPixels px, std::int32_t y, std::int32_t x0, std::int32_t x1) const {
+  Columns Paint(PixelGrid px, std::int32_t y, std::int32_t x0, std::int32_t x1) const {
     if (clear_ || x0 >= x1) return {};
     if (!hatch_) {
       FillPixels(px.Row(y) + x0, x1 - x0, color_);
@@ -41,7 +41,7 @@ class TSpanPainter {
   }
 
  private:
-  TColumns PaintHatch(TPixels px, std::int32_t y, std::int32_t x0, std::int32_t x1) const;
+  Columns PaintHatch(PixelGrid px, std::int32_t y, std::int32_t x0, std::int32_t x1) const;
 
   Pixel color_;
   const std::uint8_t* hatch_ = nullptr;  // 8 row masks, bit c = column c; nullptr: solid

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "raster/wide_band.h"
-#include "raster/wide_dots.h"
-#include "raster/wide_rows.h"
+#include "raster/WideBand.h"
+#include "raster/WideDots.h"
+#include "raster/WideRows.h"
 
 namespace graphics::raster {
 namespace {

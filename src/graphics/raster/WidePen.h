@@ -1,7 +1,7 @@
 #pragma once
 // Lines and rectangle outlines drawn with a wide round pen, as GDI draws them with a
-// geometric pen with round caps and joins: a band along each segment (wide_band.h) and a
-// disc at each end or corner (wide_disc.h), merged into one region. Spans are clipped to
+// geometric pen with round caps and joins: a band along each segment (WideBand.h) and a
+// disc at each end or corner (WideDisc.h), merged into one region. Spans are clipped to
 // clip and each pixel is reported once per call; the cost is bounded by the clip.
 #include <cstdint>
 

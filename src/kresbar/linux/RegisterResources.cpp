@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Resources.h"
+#include "RegisterResources.h"
 #include "platno/CompiledResources.h"
 #include "ui/Resources.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Resources.h"
+#include "RegisterResources.h"
 #include "ui/Resources.h"
 
 namespace kresbar {

@@ -3,7 +3,7 @@
 # and the resource reader.
 set(_kresbar_windows ${CMAKE_CURRENT_LIST_DIR})
 set(_kresbar_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
-set(_kresbar_description ${PROJECT_SOURCE_DIR}/src/platno/platno.lfm)
+set(_kresbar_description ${PROJECT_SOURCE_DIR}/src/platno/platno.form)
 
 # The icon is drawn at build time, the same artwork as the Linux program's.
 add_custom_command(

@@ -1,8 +1,8 @@
 # form-replay rejects a bad script with exit status 2 and a message naming the line:
 # a line that does not parse, and one that names a control the window does not have.
 file(MAKE_DIRECTORY ${WORK_DIR})
-file(WRITE ${WORK_DIR}/bad-syntax.form "click zmaz\n\nmove 10 ten\n")
-foreach(case IN ITEMS "${WORK_DIR}/bad-syntax.form;3" "${SOURCE_DIR}/bad-line.form;3")
+file(WRITE ${WORK_DIR}/bad-syntax.actions "click zmaz\n\nmove 10 ten\n")
+foreach(case IN ITEMS "${WORK_DIR}/bad-syntax.actions;3" "${SOURCE_DIR}/bad-line.actions;3")
   list(GET case 0 script)
   list(GET case 1 line)
   execute_process(COMMAND ${FORM_REPLAY} ${script} ${WORK_DIR}/bad.ppm RESULT_VARIABLE rc ERROR_VARIABLE err)

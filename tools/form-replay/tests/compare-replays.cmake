@@ -1,7 +1,7 @@
-# Plays tour.form with form-replay and tour.canvas with canvas-replay and requires the two
+# Plays tour.actions with form-replay and tour.canvas with canvas-replay and requires the two
 # pictures to be the same, byte for byte.
 file(MAKE_DIRECTORY ${WORK_DIR})
-foreach(run IN ITEMS "${FORM_REPLAY};tour.form;tour-form.ppm" "${CANVAS_REPLAY};tour.canvas;tour-canvas.ppm")
+foreach(run IN ITEMS "${FORM_REPLAY};tour.actions;tour-form.ppm" "${CANVAS_REPLAY};tour.canvas;tour-canvas.ppm")
   list(GET run 0 tool)
   list(GET run 1 script)
   list(GET run 2 picture)

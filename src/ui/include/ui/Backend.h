@@ -32,7 +32,7 @@ class Backend {
   virtual TColor SystemColor(int index) = 0;
 };
 
-// Defined by the back-end library the program links (ui_qt or ui_win32), not by ui.
+// Defined by the back-end library the program links (backend_qt or backend_win32), not by ui.
 std::unique_ptr<Backend> CreatePlatformBackend();
 
 }  // namespace ui

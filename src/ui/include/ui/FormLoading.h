@@ -7,7 +7,7 @@ class TForm;
 // Reads the description of the form's class into the form: looks up the resource named
 // after form.ClassName() in capitals, sets the form's own properties, creates each control
 // (ClassRegistry.h) owned by the form and with its enclosing object as parent, stores it in
-// the form's field (form.PublishedNames()), sets its properties (Properties.h) and binds its
+// the form's field (form.PublishedNames()), sets its properties (PropertyTable.h) and binds its
 // events by handler name. No resource: throws EResNotFound(form.ClassName()) while
 // RequireDerivedFormResource is set, else leaves the form as it is. Runs inside the loading
 // state that LoadForm opens; raises no event and calls no Loaded().

@@ -1,0 +1,23 @@
+#include "headless/HeadlessBackend.h"
+
+#include "graphics/Color.h"
+#include "ui/Form.h"
+
+namespace ui {
+
+void HeadlessBackend::CreateWindow(TForm& form) { CreateHandles(form); }
+
+void HeadlessBackend::CreateHandles(TControl& control) {
+  control.HandleCreated();
+  if (auto* parent = dynamic_cast<TWinControl*>(&control))
+    for (TControl* child : parent->Controls()) CreateHandles(*child);
+}
+
+bool HeadlessBackend::ShowException(const std::string& message) {
+  exceptionReports.push_back(message);
+  return goOnAfterException;
+}
+
+TColor HeadlessBackend::SystemColor(int index) { return graphics::ClassicSystemColor(index); }
+
+}  // namespace ui

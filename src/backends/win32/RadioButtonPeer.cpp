@@ -1,0 +1,42 @@
+#include "RadioButtonPeer.h"
+
+#include "GdiObjects.h"
+#include "Text.h"
+
+namespace ui::win32 {
+
+void RadioButtonPeer::Create(int id) {
+  CreateChild(WC_BUTTONW, BS_RADIOBUTTON, 0, id);
+  ShowState();
+}
+
+void RadioButtonPeer::OnCommand(int notifyCode) {
+  if (notifyCode == BN_CLICKED) radio_.UserClick();
+}
+
+HBRUSH RadioButtonPeer::OnControlColor(HDC dc) {
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, FontColor(radio_.EffectiveFont()));
+  return form_.BackgroundBrush();
+}
+
+void RadioButtonPeer::ShowState() {
+  SendMessageW(hwnd_, BM_SETCHECK, radio_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+TRect RadioButtonPeer::NativeBounds() const {
+  std::wstring caption = Widen(radio_.Caption());
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ oldFont = SelectObject(dc, form_.FontFor(radio_.EffectiveFont()));
+  SIZE text{};
+  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+  SelectObject(dc, oldFont);
+  ReleaseDC(nullptr, dc);
+  // The mark, the gap the button leaves after it, the text and room for the focus frame.
+  int mark = GetSystemMetrics(SM_CXMENUCHECK);
+  int width = mark + 4 + text.cx + 4;
+  int height = std::max<int>(text.cy + 2, mark);
+  return {radio_.Left(), radio_.Top(), radio_.Left() + width, radio_.Top() + height};
+}
+
+}  // namespace ui::win32

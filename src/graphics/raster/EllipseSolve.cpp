@@ -1,0 +1,93 @@
+// The ellipse walk's decisions solved row by row, for boxes too large to walk.
+#include <algorithm>
+#include <cmath>
+
+#include "raster/EllipseQuadrant.h"
+
+namespace graphics::raster {
+namespace {
+
+// The walk's decisions in closed form. At (x, y) the error is
+//   err = e0 + 4 b^2 (a - x)(2 - x) + m dy0 + 4 a^2 m (m + 1),  m = y - (b + 1) / 2,
+// e0 = 4 b^2 (1 - a) + dy0 + (a^2 wrapped to 32 bits, for odd b), dy0 = 4 a^2 (1 + b % 2);
+// x steps when 2 err >= dx(x) = 4 b^2 (1 - a) + 8 b^2 (a - x), y steps when 2 err <= dy(y).
+// Solved in long double for boxes too large to walk, so a decision can be a pixel off.
+class WalkFormula {
+ public:
+  WalkFormula(std::int64_t W, std::int64_t H)
+      : a_(static_cast<long double>(W - 1)), b_(static_cast<long double>(H - 1)),
+        y0_(static_cast<long double>(H / 2)), odd_(static_cast<long double>((H - 1) % 2)),
+        wrappedSquare_(static_cast<long double>(WrappedSquare(W - 1))) {}
+
+  // The last x of row y when the row has two or more pixels: the largest x with
+  // 2 err(x, y) <= dy(y).
+  long double RowExit(std::int64_t y) const {
+    const long double k = (Dy(y) / 2 - E0() - G(y)) / (4 * b_ * b_);  // (a - x)(2 - x) <= k
+    const long double d = (a_ + 2) * (a_ + 2) - 4 * (2 * a_ - k);
+    return d < 0 ? -1 : std::floor(((a_ + 2) + std::sqrt(d)) / 2);
+  }
+
+  // The largest x at which the walk on row y would not step x: 2 err(x, y) < dx(x). A column
+  // of two or more pixels ends at the row where this falls below its x.
+  long double StaysInColumn(std::int64_t y) const {
+    // With u = a - x: u^2 + (1 - a) u < c.
+    const long double c = (-E0() - G(y) + 2 * b_ * b_ * (1 - a_)) / (4 * b_ * b_);
+    const long double d = (a_ - 1) * (a_ - 1) + 4 * c;
+    if (d < 0) return -1;
+    // u lies strictly between the roots; the largest x is the smallest such u, if any.
+    const long double uLow = ((a_ - 1) - std::sqrt(d)) / 2, uHigh = ((a_ - 1) + std::sqrt(d)) / 2;
+    const long double x = std::ceil(a_ - uLow) - 1;
+    return a_ - x < uHigh ? x : -1;
+  }
+
+ private:
+  long double Dy0() const { return 4 * a_ * a_ * (1 + odd_); }
+  long double E0() const { return 4 * b_ * b_ * (1 - a_) + Dy0() + wrappedSquare_ * odd_; }
+  long double M(std::int64_t y) const { return static_cast<long double>(y) - y0_; }
+  long double G(std::int64_t y) const { return M(y) * Dy0() + 4 * a_ * a_ * M(y) * (M(y) + 1); }
+  long double Dy(std::int64_t y) const { return Dy0() + 8 * a_ * a_ * M(y); }
+
+  long double a_, b_, y0_, odd_, wrappedSquare_;
+};
+
+// For boxes too large to walk: a row ends where its own y step falls due, or where the
+// column it came down ends, whichever comes first; it starts where the row above ended,
+// one further left if the walk stepped diagonally off it. Rows start left of W / 2 once
+// the walk has ended (thin, tall boxes).
+void Solve(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo, std::vector<QuadrantRun>& runs) {
+  const WalkFormula walk(W, H);
+  const std::int64_t firstRow = H / 2;
+  const auto toX = [&](long double x) {
+    if (!(x >= -1)) return std::int64_t{-1};  // also when the formula has no answer (NaN)
+    return x >= static_cast<long double>(W) ? W : static_cast<std::int64_t>(x);
+  };
+  // Where the row above ended, and the last x at which the walk stayed in its column there.
+  std::int64_t aboveEnd = W - 1, aboveStays = W;
+  if (qyFrom > firstRow) {
+    const std::int64_t twoAboveStays = qyFrom - 1 > firstRow ? toX(walk.StaysInColumn(qyFrom - 2)) : W;
+    aboveEnd = std::min({W - 1, toX(walk.RowExit(qyFrom - 1)), twoAboveStays});
+    aboveStays = toX(walk.StaysInColumn(qyFrom - 1));
+  }
+  for (std::int64_t qy = qyFrom; qy <= qyTo; ++qy) {
+    const std::int64_t end = std::min({W - 1, toX(walk.RowExit(qy)), qy == firstRow ? W : aboveStays});
+    const std::int64_t stays = toX(walk.StaysInColumn(qy));
+    const bool ended = qy != firstRow && aboveEnd < W / 2;  // the walk ended on a row above
+    const std::int64_t hi = qy == firstRow ? W - 1 : (aboveEnd > aboveStays ? aboveEnd - 1 : aboveEnd);
+    if (!ended && hi >= W / 2) runs[static_cast<std::size_t>(qy - qyFrom)] = {true, std::clamp(end, W / 2, hi), hi};
+    aboveEnd = end;
+    aboveStays = stays;
+  }
+}
+
+}  // namespace
+
+std::vector<QuadrantRun> SolvedQuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo) {
+  qyFrom = std::max(qyFrom, H / 2);
+  qyTo = std::min(qyTo, H - 1);
+  if (qyTo < qyFrom) return {};
+  std::vector<QuadrantRun> runs(static_cast<std::size_t>(qyTo - qyFrom + 1));
+  Solve(W, H, qyFrom, qyTo, runs);
+  return runs;
+}
+
+}  // namespace graphics::raster

@@ -1,0 +1,89 @@
+#include "raster/WideBand.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "raster/WideMath.h"
+
+namespace graphics::raster {
+namespace {
+
+void AddAxisBand(Point64 p, Point64 q, std::int64_t w, RowSpans& rows) {
+  const std::int64_t before = w / 2;
+  if (p.y == q.y) {
+    const std::int64_t top = std::max(p.y - before, rows.Top()), bottom = std::min(p.y - before + w, rows.Bottom());
+    for (std::int64_t y = top; y < bottom; ++y) rows.Add(y, std::min(p.x, q.x), std::max(p.x, q.x));
+  } else {
+    const std::int64_t top = std::max(std::min(p.y, q.y), rows.Top()), bottom = std::min(std::max(p.y, q.y), rows.Bottom());
+    for (std::int64_t y = top; y < bottom; ++y) rows.Add(y, p.x - before, p.x - before + w);
+  }
+}
+
+// x where the edge a-b crosses row y (a.y <= y < b.y), rounded up: the first pixel at or
+// right of the edge.
+std::int64_t EdgeXCeil(Point64 a, Point64 b, std::int64_t y) {
+  const std::int64_t dy = b.y - a.y, dx = b.x - a.x, t = y - a.y;
+  constexpr std::int64_t kSmall = std::int64_t{1} << 31;
+  if (t < kSmall && dx > -kSmall && dx < kSmall) {
+    const std::int64_t n = t * dx;
+    return a.x + (n >= 0 ? (n + dy - 1) / dy : -((-n) / dy));
+  }
+  return a.x + MulDivCeil(t, dx, dy);
+}
+
+// Fills the convex polygon corners (in order around it) on the rows of rows: a pixel is in
+// when its top-left corner point is inside, or on a top or left edge.
+void FillConvex(const std::array<Point64, 4>& corners, RowSpans& rows) {
+  std::int64_t top = corners[0].y, bottom = corners[0].y;
+  for (const Point64& c : corners) {
+    top = std::min(top, c.y);
+    bottom = std::max(bottom, c.y);
+  }
+  top = std::max(top, rows.Top());
+  bottom = std::min(bottom, rows.Bottom());
+  for (std::int64_t y = top; y < bottom; ++y) {
+    std::int64_t left = std::numeric_limits<std::int64_t>::max(), right = std::numeric_limits<std::int64_t>::min();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      Point64 a = corners[i], b = corners[(i + 1) % corners.size()];
+      if (a.y == b.y) continue;
+      if (a.y > b.y) std::swap(a, b);
+      if (y < a.y || y >= b.y) continue;
+      const std::int64_t x = EdgeXCeil(a, b, y);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (left < right) rows.Add(y, left, right);
+  }
+}
+
+// Rounds half away from zero, as the pen's offsets are rounded.
+std::int64_t RoundHalfAway(double v) { return static_cast<std::int64_t>(std::round(v)); }
+
+}  // namespace
+
+void AddBand(Point64 p, Point64 q, std::int32_t width, RowSpans& rows) {
+  const std::int64_t w = width;
+  if (p.x == q.x || p.y == q.y) {
+    AddAxisBand(p, q, w, rows);
+    return;
+  }
+  const double dx = static_cast<double>(q.x - p.x), dy = static_cast<double>(q.y - p.y);
+  const double len = std::sqrt(dx * dx + dy * dy);
+  // The perpendicular w * (dy, -dx) / len, turned to point right: the corner on that side
+  // gets round((v + 1) / 2) on each axis, the opposite corner round(v / 2).
+  double tx = w * dy / len, ty = -w * dx / len;
+  if (tx < 0) {
+    tx = -tx;
+    ty = -ty;
+  }
+  const std::int64_t sy = ty < 0 ? -1 : 1;
+  const Point64 offA{RoundHalfAway((tx + 1) / 2), sy * RoundHalfAway((std::fabs(ty) + 1) / 2)};
+  const Point64 offB{-RoundHalfAway(tx / 2), -sy * RoundHalfAway(std::fabs(ty) / 2)};
+  FillConvex({Point64{p.x + offA.x, p.y + offA.y}, Point64{q.x + offA.x, q.y + offA.y},
+              Point64{q.x + offB.x, q.y + offB.y}, Point64{p.x + offB.x, p.y + offB.y}},
+             rows);
+}
+
+}  // namespace graphics::raster
