@@ -40,15 +40,24 @@ names_of() {
 # although it can take many: wine's ellipses depend on what the process drew
 # before (stray spans of the brush, see tools/gdi-ref/StrayPixels.h), and a
 # fresh process keeps the pictures apart.
+#
+# A wine program that ends by SIGKILL (137) was killed from outside, not by a fault of its
+# own: seen under emulation on a busy machine, after the program had written its whole
+# picture (the wineserver kills a process that is slow to end). Such a run is made again,
+# up to twice.
 render_one() {
-  local renderer=$1 name=$2 start rc=0
+  local renderer=$1 name=$2 start rc attempt
   start=$(date +%s%N)
-  case $renderer in
-    gdi) run_windows tools/gdi-ref/gdi-ref.exe "scripts/$name.txt" "gdi/$name.ppm" 2>"gdi/$name.err" || rc=$? ;;
-    linux) "$canvas_replay" "scripts/$name.txt" "linux/$name.ppm" 2>"linux/$name.err" || rc=$? ;;
-    windows) run_windows tools/canvas-replay/canvas-replay.exe "scripts/$name.txt" "windows/$name.ppm" \
-               2>"windows/$name.err" || rc=$? ;;
-  esac
+  for attempt in 1 2 3; do
+    rc=0
+    case $renderer in
+      gdi) run_windows tools/gdi-ref/gdi-ref.exe "scripts/$name.txt" "gdi/$name.ppm" 2>"gdi/$name.err" || rc=$? ;;
+      linux) "$canvas_replay" "scripts/$name.txt" "linux/$name.ppm" 2>"linux/$name.err" || rc=$? ;;
+      windows) run_windows tools/canvas-replay/canvas-replay.exe "scripts/$name.txt" "windows/$name.ppm" \
+                 2>"windows/$name.err" || rc=$? ;;
+    esac
+    [ $rc -eq 137 ] && [ "$renderer" != linux ] || break
+  done
   echo "$rc $((($(date +%s%N) - start) / 1000000))" >"$renderer/$name.status"
 }
 
@@ -70,9 +79,12 @@ render_all() {
   export canvas_replay win_build root
   # the first wine run creates the prefix; later ones can then run side by side
   run_windows tools/gdi-ref/gdi-ref.exe >/dev/null 2>&1 || true
-  names_of "" | grep -v '^safety\.' | xargs -P 4 -I{} bash -c 'render_one gdi {}'
+  # as many wine programs at a time as there are cores, at most 4: under emulation each
+  # keeps a core busy, and more only slow each other down
+  local wine_jobs=$(($(nproc) < 4 ? $(nproc) : 4))
+  names_of "" | grep -v '^safety\.' | xargs -P "$wine_jobs" -I{} bash -c 'render_one gdi {}'
   names_of "" | xargs -P "$(nproc)" -I{} bash -c 'render_one linux {}'
-  names_of "" | xargs -P 4 -I{} bash -c 'render_one windows {}'
+  names_of "" | xargs -P "$wine_jobs" -I{} bash -c 'render_one windows {}'
 }
 
 # rendered RENDERER NAME: true when NAME was drawn without error; says why not otherwise.

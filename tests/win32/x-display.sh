@@ -19,3 +19,18 @@ start_display() {
   echo "start_display: no free X display" >&2
   return 1
 }
+
+# settled_screenshot PNG: a screenshot of the whole screen taken once it has stopped changing
+# for a second (a program under emulation on a busy machine may still be painting); after
+# 40 s the last one is kept as it is.
+settled_screenshot() {
+  local png=$1 previous=${1%.png}.previous.png
+  import -window root "$previous"
+  for _ in $(seq 40); do
+    sleep 1
+    import -window root "$png"
+    if [ "$(compare -metric AE "$png" "$previous" null: 2>&1)" = 0 ]; then break; fi
+    mv "$png" "$previous"
+  done
+  rm -f "$previous"
+}
