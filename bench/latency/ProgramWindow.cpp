@@ -4,8 +4,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include "QtBackend.h"
+#include <memory>
+
 #include "RegisterResources.h"
+#include "backends/QtBackend.h"
 #include "ui/Application.h"
 
 namespace latency {
@@ -14,6 +16,7 @@ ProgramWindow::ProgramWindow() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   kresbar::RegisterResources();
   ui::RequireDerivedFormResource = true;
+  ui::Application->SetBackend(std::make_unique<ui::qt::QtBackend>());
   ui::Application->Initialize();
   ui::Application->CreateForm(platno::PelunkaKresli);
   for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -1,15 +1,26 @@
 // The program's start-up, the same on every platform: the resources, the rule that a derived
-// form needs its description, the application object, the main window, the message loop.
+// form needs its description, the platform's back end, the application object, the main
+// window, the message loop.
 #include <cstdio>
+#include <memory>
 
 #include "RegisterResources.h"
 #include "platno/TPelunkaKresli.h"
 #include "ui/Application.h"
 #include "ui/Exceptions.h"
 
+#ifdef _WIN32
+#include "backends/Win32Backend.h"
+using PlatformBackend = ui::win32::Win32Backend;
+#else
+#include "backends/QtBackend.h"
+using PlatformBackend = ui::qt::QtBackend;
+#endif
+
 int main() {
   kresbar::RegisterResources();
   ui::RequireDerivedFormResource = true;
+  ui::Application->SetBackend(std::make_unique<PlatformBackend>());
   try {
     ui::Application->Initialize();
   } catch (const ui::BackendError& error) {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "graphics/Color.h"
+#include "ui/Exceptions.h"
 #include "ui/Form.h"
 
 namespace ui {
@@ -26,6 +27,13 @@ TApplication::~TApplication() {
 }
 
 void TApplication::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
+
+void TApplication::Initialize() {
+  if (!backend_) throw BackendError("no back end is installed");
+  backend_->Initialize();
+  Backend* backend = backend_.get();
+  graphics::SetSystemColorProvider([backend](int index) { return backend->SystemColor(index); });
+}
 
 void TApplication::Run() {
   if (!mainForm_ || terminated_ || !backend_) return;

@@ -15,7 +15,7 @@ void TApplication::FinishCreating(TForm& form) {
   if (!mainForm_) mainForm_ = &form;
   if (!backend_) return;
   try {
-    backend_->CreateWindow(form);
+    backend_->CreateNativeWindow(form);
   } catch (...) {
     ReportFatal(std::current_exception());
   }

@@ -4,6 +4,23 @@
 
 namespace ui {
 
+namespace {
+
+constexpr int kSwatchMargin = 3;  // between the row's edges and the swatch
+constexpr int kCaptionGap = 4;    // between the swatch's width and the caption's area
+constexpr int kTextIndent = 2;    // inside the caption's area
+
+}  // namespace
+
+TRect ColorRowLayout::Swatch(const TRect& row) const {
+  return {row.Left + kSwatchMargin, row.Top + kSwatchMargin, row.Left + kSwatchMargin + swatchWidth,
+          row.Bottom - kSwatchMargin};
+}
+
+TRect ColorRowLayout::Caption(const TRect& row) const {
+  return {row.Left + swatchWidth + kCaptionGap + kTextIndent, row.Top, row.Right, row.Bottom};
+}
+
 TColorListBox::TColorListBox(TComponent* owner) : TWinControl(owner) {
   SetTabStop(true);
   SetBounds(0, 0, 100, 100);

@@ -99,7 +99,7 @@ class FormReader {
 
 void ReadFormDescription(TForm& form) {
   const std::string resourceName = UpperCase(form.ClassName());
-  const std::optional<std::string> text = FindResource(resourceName);
+  const std::optional<std::string> text = ReadResource(resourceName);
   if (!text) {
     if (RequireDerivedFormResource) throw EResNotFound(form.ClassName());
     return;

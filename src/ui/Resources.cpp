@@ -13,7 +13,7 @@ ResourceSource& Source() {
 
 void SetResourceSource(ResourceSource source) { Source() = std::move(source); }
 
-std::optional<std::string> FindResource(std::string_view name) {
+std::optional<std::string> ReadResource(std::string_view name) {
   if (!Source()) return std::nullopt;
   return Source()(name);
 }

@@ -18,6 +18,10 @@ void ForEachGroupMate(TSpeedButton& button, F f) {
 
 }  // namespace
 
+TSpeedButton::~TSpeedButton() {
+  if (tracking_) SetCapture(false);
+}
+
 void TSpeedButton::SetDown(bool down) {
   if (down == down_) return;
   if (IsLoading()) {
@@ -53,8 +57,13 @@ void TSpeedButton::PutDown() {
   });
 }
 
-void TSpeedButton::UserMouseDown(TMouseButton button) {
-  if (button == mbLeft) BeginTracking();
+void TSpeedButton::UserMouseDown(TMouseButton button, TShiftState shift) {
+  if (button != mbLeft) return;
+  if (shift & ssDouble) {
+    UserDoubleClick();
+  } else {
+    BeginTracking();
+  }
 }
 
 void TSpeedButton::UserMouseMove(bool over) {
@@ -63,6 +72,7 @@ void TSpeedButton::UserMouseMove(bool over) {
 
 void TSpeedButton::UserMouseUp(TMouseButton button, bool over) {
   if (button != mbLeft || !tracking_) return;
+  SetCapture(false);
   if (over) ClickedUp();  // first, so that a button going down keeps its pressed face
   SetDrawState(false, false);
   if (over) Raise(OnClick);
@@ -74,7 +84,20 @@ void TSpeedButton::UserDoubleClick() {
   if (!wasDown) Raise(OnClick);
 }
 
-void TSpeedButton::BeginTracking() { SetDrawState(true, true); }
+void TSpeedButton::UserCaptureLost() {
+  if (!tracking_) return;
+  SetCapture(false);
+  SetDrawState(false, false);
+}
+
+void TSpeedButton::BeginTracking() {
+  SetCapture(true);
+  SetDrawState(true, true);
+}
+
+void TSpeedButton::SetCapture(bool capture) {
+  if (Peer()) Peer()->SetMouseCapture(capture);
+}
 
 void TSpeedButton::ClickedUp() {
   if (groupIndex_ == 0) return;

@@ -15,14 +15,19 @@ void TWinControl::RemoveControl(TControl* c) {
   if (it != controls_.end()) controls_.erase(it);
 }
 
-std::vector<TWinControl*> TWinControl::TabList() const {
-  std::vector<TWinControl*> list;
+std::vector<TWinControl*> TWinControl::ChildrenInTabOrder() const {
+  std::vector<TWinControl*> children;
   for (TControl* c : controls_) {
-    auto* w = dynamic_cast<TWinControl*>(c);
-    if (w && w->TabStop() && w->Visible()) list.push_back(w);
+    if (auto* w = dynamic_cast<TWinControl*>(c)) children.push_back(w);
   }
   auto key = [](const TWinControl* w) { return w->TabOrder() < 0 ? std::numeric_limits<int>::max() : w->TabOrder(); };
-  std::stable_sort(list.begin(), list.end(), [&](auto* a, auto* b) { return key(a) < key(b); });
+  std::stable_sort(children.begin(), children.end(), [&](auto* a, auto* b) { return key(a) < key(b); });
+  return children;
+}
+
+std::vector<TWinControl*> TWinControl::TabList() const {
+  std::vector<TWinControl*> list = ChildrenInTabOrder();
+  std::erase_if(list, [](const TWinControl* w) { return !w->TabStop() || !w->Visible(); });
   return list;
 }
 

@@ -43,6 +43,10 @@ struct LineCase {
   std::vector<std::pair<std::int64_t, std::int64_t>> pixels;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << c.name << ": (" << c.a.X << ", " << c.a.Y << ") to (" << c.b.X << ", " << c.b.Y << ")";
+}
+
 // GDI-RULES.md's examples, and one row per octant with its reverse.
 const LineCase kLineCases[] = {
     {"rules_x_major", {0, 0}, {10, 3}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 2}, {7, 2}, {8, 2}, {9, 3}}},

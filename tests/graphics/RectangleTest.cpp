@@ -232,6 +232,8 @@ struct HatchCase {
   Art cell;  // rows y mod 8, columns x mod 8
 };
 
+void PrintTo(const HatchCase& c, std::ostream* os) { *os << c.name; }
+
 const HatchCase kHatchCases[] = {
     {"horizontal", bsHorizontal, {"........", "........", "........", "BBBBBBBB", "........", "........", "........", "........"}},
     {"vertical", bsVertical, {"....B...", "....B...", "....B...", "....B...", "....B...", "....B...", "....B...", "....B..."}},

@@ -213,7 +213,7 @@ TEST_F(DescriptionReaderTest, FormWithoutADescriptionFailsWhileOneIsRequired) {
 // reported, with the class's name, and the program ends.
 TEST_F(DescriptionReaderTest, ApplicationReportsAWindowWithoutItsDescription) {
   formreplay::HeadlessSession session;
-  EXPECT_EQ(session.CreateWindow<TSmallForm>(), nullptr);
+  EXPECT_EQ(session.NewWindow<TSmallForm>(), nullptr);
   ASSERT_EQ(session.Backend().exceptionReports.size(), 1u);
   EXPECT_EQ(session.Backend().exceptionReports[0],
             "Form resource TSmallForm not found. For resourceless forms CreateNew constructor must be used. "

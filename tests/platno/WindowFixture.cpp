@@ -56,7 +56,7 @@ void WindowTest::NewWindow() {
   platno::x0 = 0;
   platno::y0 = 0;
   platno::bmp.reset();
-  window = session.CreateWindow<RecordingWindow>();
+  window = session.NewWindow<RecordingWindow>();
   ASSERT_NE(window, nullptr) << session.Backend().exceptionReports.front();
 }
 

@@ -86,7 +86,7 @@ class BindingsTest : public QObject {
     recorder_->Take(true);
   }
 
-  void toolButtons_data() {
+  void ToolButtons_data() {
     Columns();
     QTest::newRow("click a raised one") << "click pero" << QStringList{"pero.OnClick"} << "pero";
     QTest::newRow("click the pressed one") << "click Ciara" << QStringList{"Ciara.OnClick"} << "Ciara";
@@ -100,13 +100,13 @@ class BindingsTest : public QObject {
     QTest::newRow("double click") << "dclick elipsa 10 10" << QStringList{"elipsa.OnClick", "elipsa.OnClick"} << "elipsa";
     QTest::newRow("two clicks") << "click pero; click elipsa" << QStringList{"pero.OnClick", "elipsa.OnClick"} << "elipsa";
   }
-  void toolButtons() {
+  void ToolButtons() {
     PlayAndCompare();
     QFETCH(QString, after);
     QCOMPARE(PressedToolButton(), after);
   }
 
-  void radioButtons_data() {
+  void RadioButtons_data() {
     Columns();
     QTest::newRow("click another") << "click clearr" << QStringList{"clearr.OnClick"} << "clearr";
     QTest::newRow("click it again") << "click clearr; click clearr" << QStringList{"clearr.OnClick"} << "clearr";
@@ -117,13 +117,13 @@ class BindingsTest : public QObject {
                                        << "vertical";
     QTest::newRow("right button") << "click fdiagonal right" << QStringList{} << "solid";
   }
-  void radioButtons() {
+  void RadioButtons() {
     PlayAndCompare();
     QFETCH(QString, after);
     QCOMPARE(CheckedRadioButtons(), after);
   }
 
-  void sliderByMouse_data() {
+  void SliderByMouse_data() {
     Columns();
     const QStringList up{"TrackBar1.OnChange=6", "TrackBar1.OnChange=7", "TrackBar1.OnChange=8", "TrackBar1.OnChange=9"};
     QTest::newRow("drag 5 to 9") << "drag TrackBar1 5 9" << (up + QStringList{"TrackBar1.OnMouseUp(left,*)"}) << "9";
@@ -140,13 +140,13 @@ class BindingsTest : public QObject {
     QTest::newRow("eraser slider") << "drag TrackBar2 1 3"
                                    << QStringList{"TrackBar2.OnChange=2", "TrackBar2.OnChange=3"} << "5";
   }
-  void sliderByMouse() {
+  void SliderByMouse() {
     PlayAndCompare();
     QFETCH(QString, after);
     QCOMPARE(QString::number(Control<QSlider>("TrackBar1").value()), after);
   }
 
-  void sliderByKeys_data() {
+  void SliderByKeys_data() {
     Columns();
     QTest::newRow("Right") << "key TrackBar1 Right" << QStringList{"TrackBar1.OnChange=6"} << "6";
     QTest::newRow("Left") << "key TrackBar1 Left" << QStringList{"TrackBar1.OnChange=4"} << "4";
@@ -158,13 +158,13 @@ class BindingsTest : public QObject {
     QTest::newRow("End, then Right") << "key TrackBar1 End; key TrackBar1 Right" << QStringList{"TrackBar1.OnChange=50"} << "50";
     QTest::newRow("eraser slider") << "key TrackBar2 Right" << QStringList{"TrackBar2.OnChange=2"} << "5";
   }
-  void sliderByKeys() {
+  void SliderByKeys() {
     PlayAndCompare();
     QFETCH(QString, after);
     QCOMPARE(QString::number(Control<QSlider>("TrackBar1").value()), after);
   }
 
-  void colorListByMouse_data() {
+  void ColorListByMouse_data() {
     Columns();
     QTest::newRow("pen colour") << "row ColorListBox1 9" << QStringList{"ColorListBox1.OnClick=clRed"} << "clRed";
     QTest::newRow("same row twice") << "row ColorListBox1 9; row ColorListBox1 9"
@@ -176,13 +176,13 @@ class BindingsTest : public QObject {
     QTest::newRow("fill colour") << "row ColorListBox2 12" << QStringList{"ColorListBox2.OnClick=clBlue"} << "";
     QTest::newRow("the selected fill colour") << "row ColorListBox2 0" << QStringList{"ColorListBox2.OnClick=clBlack"} << "";
   }
-  void colorListByMouse() {
+  void ColorListByMouse() {
     PlayAndCompare();
     QFETCH(QString, after);
     QCOMPARE(SelectedRows("ColorListBox1"), after);
   }
 
-  void colorListByKeys_data() {
+  void ColorListByKeys_data() {
     Columns();
     QTest::newRow("Down") << "key ColorListBox2 Down" << QStringList{"ColorListBox2.OnClick=clMaroon"} << "clMaroon";
     QTest::newRow("Down, Down, Up") << "key ColorListBox2 Down; key ColorListBox2 Down; key ColorListBox2 Up"
@@ -196,13 +196,13 @@ class BindingsTest : public QObject {
                                             << QStringList{"ColorListBox1.OnClick=clRed", "ColorListBox1.OnClick=clLime"}
                                             << "clBlack";
   }
-  void colorListByKeys() {
+  void ColorListByKeys() {
     PlayAndCompare();
     QFETCH(QString, after);
     QVERIFY(QRegularExpression(QRegularExpression::wildcardToRegularExpression(after)).match(SelectedRows("ColorListBox2")).hasMatch());
   }
 
-  void pushButtons_data() {
+  void PushButtons_data() {
     Columns();
     QTest::newRow("click zmaz") << "click zmaz" << QStringList{"zmaz.OnClick"} << "";
     QTest::newRow("click guma") << "click guma" << QStringList{"guma.OnClick"} << "";
@@ -210,9 +210,9 @@ class BindingsTest : public QObject {
     QTest::newRow("press, move off, release") << "press zmaz 10 10; move zmaz 10 -40; release zmaz 10 -40" << QStringList{} << "";
     QTest::newRow("right button") << "click guma right" << QStringList{} << "";
   }
-  void pushButtons() { PlayAndCompare(); }
+  void PushButtons() { PlayAndCompare(); }
 
-  void drawingAreaMouse_data() {
+  void DrawingAreaMouse_data() {
     Columns();
     // Each row first brings the pointer to the press point, which the area reports as a move.
     QTest::newRow("press, move, release")
@@ -240,7 +240,7 @@ class BindingsTest : public QObject {
         << QStringList{"Image1.OnMouseMove(7,8)", "Image1.OnMouseDown(left,7,8)", "Image1.OnMouseUp(left,7,8)",
                        "Image1.OnMouseDown(left,7,8)", "Image1.OnMouseUp(left,7,8)"} << "";
   }
-  void drawingAreaMouse() { PlayAndCompare(); }
+  void DrawingAreaMouse() { PlayAndCompare(); }
 };
 
 int main(int argc, char** argv) {

@@ -72,7 +72,7 @@ class DrawingTest : public QObject {
   void initTestCase() { StartProgram(); }
   void init() { RestoreStartState(); }
 
-  void dragWithEachTool_data() {
+  void DragWithEachTool_data() {
     QTest::addColumn<QString>("settings");  // what the user does before the drag
     QTest::addColumn<QString>("canvas");    // the canvas operations that does
     QTest::addColumn<Tool>("tool");
@@ -96,7 +96,7 @@ class DrawingTest : public QObject {
         << QList<QPoint>{{300, 200}, {304, 203}, {306, 205}};
   }
 
-  void dragWithEachTool() {
+  void DragWithEachTool() {
     QFETCH(QString, settings);
     QFETCH(QString, canvas);
     QFETCH(Tool, tool);
@@ -108,14 +108,14 @@ class DrawingTest : public QObject {
 
   // The pointer leaves the window to the top left and to the bottom right and comes back:
   // every move reaches the drawing, which clips at the picture's edge.
-  void leftDragLeavesWindow_data() {
+  void LeftDragLeavesWindow_data() {
     QTest::addColumn<QString>("settings");
     QTest::addColumn<Tool>("tool");
     QTest::newRow("freehand pen") << "click pero" << Tool::Pen;
     QTest::newRow("line") << "click Ciara" << Tool::Line;
   }
 
-  void leftDragLeavesWindow() {
+  void LeftDragLeavesWindow() {
     QFETCH(QString, settings);
     QFETCH(Tool, tool);
     Play("row ColorListBox1 15; " + settings);
@@ -126,7 +126,7 @@ class DrawingTest : public QObject {
   }
 
   // A move that changes a small part of the picture repaints that part, not the whole area.
-  void smallShapeRepaintsOnlyItsRectangle() {
+  void SmallShapeRepaintsOnlyItsRectangle() {
     Play("row ColorListBox1 15; click obdlznik; press Image1 300 240; move Image1 310 250");
     PaintRecorder recorder;
     Control("Image1").installEventFilter(&recorder);
@@ -140,7 +140,7 @@ class DrawingTest : public QObject {
                             .arg(painted.x()).arg(painted.y())));
   }
 
-  void clearAfterResize() {
+  void ClearAfterResize() {
     Play("row ColorListBox2 15; click obdlznik");
     Drag({{0, 0}, {608, 496}});
     MainWindow().resize(500, 300);
@@ -153,7 +153,7 @@ class DrawingTest : public QObject {
                       "brush 0 0\nfillrect 0 0 608 496\n");
   }
 
-  void exceptionReport() {
+  void ExceptionReport() {
     QString reported;
     Form().guma->OnClick = [](ui::TObject*) { throw std::runtime_error("guma is worn out"); };
     AnswerMessageBox("Continue", &reported);

@@ -4,8 +4,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "QtBackend.h"
+#include <memory>
+
 #include "RegisterResources.h"
+#include "backends/QtBackend.h"
 #include "platno/DrawingState.h"
 #include "ui/Application.h"
 
@@ -39,6 +41,7 @@ QWidget& StartProgram() {
     started = true;
     kresbar::RegisterResources();
     ui::RequireDerivedFormResource = true;
+    ui::Application->SetBackend(std::make_unique<ui::qt::QtBackend>());
     ui::Application->Initialize();
     ui::Application->CreateForm(platno::PelunkaKresli);
     MainWindow().show();

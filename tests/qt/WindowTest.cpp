@@ -58,7 +58,7 @@ class WindowTest : public QObject {
  private slots:
   void initTestCase() { StartProgram(); }
 
-  void windowPlaceAndLook() {
+  void WindowPlaceAndLook() {
     QWidget& window = MainWindow();
     QCOMPARE(window.windowTitle(), QString("PelunkaKresli"));
     QCOMPARE(window.geometry(), QRect(558, 134, 924, 534));  // the client area, frame around it
@@ -80,7 +80,7 @@ class WindowTest : public QObject {
     }
   }
 
-  void controlPlaces_data() {
+  void ControlPlaces_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("caption");
@@ -108,7 +108,7 @@ class WindowTest : public QObject {
     QTest::newRow("fdiagonal") << "radio" << QRect(160, 408, 0, 0) << "fdiagonal";
   }
 
-  void controlPlaces() {
+  void ControlPlaces() {
     QFETCH(QString, kind);
     QFETCH(QRect, place);
     QFETCH(QString, caption);
@@ -127,7 +127,7 @@ class WindowTest : public QObject {
     QVERIFY(widget.height() >= metrics.height());
   }
 
-  void startStates() {
+  void StartStates() {
     const QColor raised = FaceColor(Control("pero"));
     QCOMPARE(FaceColor(Control("obdlznik")), raised);
     QCOMPARE(FaceColor(Control("elipsa")), raised);
@@ -164,7 +164,7 @@ class WindowTest : public QObject {
     QVERIFY(top == &fill || fill.isAncestorOf(top));
   }
 
-  void tabOrder() {
+  void TabOrder() {
     const auto visit = [] {
       QStringList names;
       Control("zmaz").setFocus();
@@ -185,7 +185,7 @@ class WindowTest : public QObject {
   // Row 1 (clMaroon) of ColorListBox1 as it is drawn: the list's colour, a 30-pixel swatch 3
   // pixels in with a black outline, the caption from 36 pixels on; row 0 of ColorListBox2 is
   // selected and filled with the highlight colour.
-  void colorListRows() {
+  void ColorListRows() {
     auto& pen = Control<QListWidget>("ColorListBox1");
     const QImage rows = OnScreen(*pen.viewport());
     const QRect row = pen.visualItemRect(pen.item(1));
@@ -220,7 +220,7 @@ class WindowTest : public QObject {
   }
 
   // The focused row gets a dotted rectangle on its edge while the list has the focus.
-  void colorListFocusRow() {
+  void ColorListFocusRow() {
     auto& fill = Control<QListWidget>("ColorListBox2");
     const QRect row = fill.visualItemRect(fill.item(0));
     const QColor highlight = fill.palette().color(QPalette::Highlight);
@@ -245,7 +245,7 @@ class WindowTest : public QObject {
 
   // The face follows the left button: pushed in while held over the button, raised again off
   // it, and a release off the button leaves the group as it was.
-  void toolButtonFaces() {
+  void ToolButtonFaces() {
     QWidget& pero = Control("pero");
     const QImage raised = OnScreen(pero);
     QTest::mousePress(&pero, Qt::LeftButton, {}, QPoint(10, 10));
@@ -265,7 +265,7 @@ class WindowTest : public QObject {
     QVERIFY(FaceColor(Control("Ciara")).lightness() < QColor(raised.pixel(6, pero.height() / 2)).lightness());
   }
 
-  void resizingMovesNothing() {
+  void ResizingMovesNothing() {
     const QMap<QString, QRect> before = PlacesOfAllControls();
     QCOMPARE(before.size(), 22);
     QWidget& window = MainWindow();

@@ -35,7 +35,7 @@ TEST(ExceptionReport, UserChoosingToEndTerminatesTheApplication) {
   EXPECT_TRUE(scoped.app.Terminated());
 }
 
-class ColourScheme : public ui::HeadlessBackend {
+class ColourScheme : public ui::headless::HeadlessBackend {
  public:
   ui::TColor SystemColor(int index) override { return index == 15 ? 0x123456 : graphics::ClassicSystemColor(index); }
 };
@@ -51,10 +51,11 @@ TEST(SystemColours, InitializeTakesThemFromTheBackEndUntilTheApplicationEnds) {
   EXPECT_EQ(graphics::ColorToRGB(graphics::clBtnFace), graphics::ClassicSystemColor(15));
 }
 
-TEST(SystemColours, InitializeWithoutABackEndTakesThePlatformOne) {
+// The program's start-up installs its back end; nothing stands in for a missing one.
+TEST(StartUp, InitializeWithoutABackEndIsAnError) {
   ui::TApplication app;
-  app.Initialize();
-  EXPECT_NE(dynamic_cast<ui::HeadlessBackend*>(app.GetBackend()), nullptr);
+  EXPECT_THROW(app.Initialize(), ui::BackendError);
+  EXPECT_EQ(app.GetBackend(), nullptr);
 }
 
 class CountedForm : public ui::TForm {

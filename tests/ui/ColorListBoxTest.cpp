@@ -114,4 +114,18 @@ TEST(ColorListPeer, NativeWindowIsToldOfTheStartSelectionAndEachChange) {
   l.list->SetPeer(nullptr);
 }
 
+// The row layout both back ends draw by: the window's 30-pixel swatches in a 20-pixel row,
+// and a row anywhere in the list (the rows below the first are offset, not re-measured).
+TEST(ColorListRows, SwatchAndCaptionLieWhereTheRowLayoutSays) {
+  ColorList l(std::nullopt);
+  const ui::ColorRowLayout layout = l.list->RowLayout();
+  EXPECT_EQ(layout.Swatch({0, 0, 150, 20}), (TRect{3, 3, 33, 17}));
+  EXPECT_EQ(layout.Caption({0, 0, 150, 20}), (TRect{36, 0, 150, 20}));
+  EXPECT_EQ(layout.Swatch({2, 62, 150, 82}), (TRect{5, 65, 35, 79}));
+  EXPECT_EQ(layout.Caption({2, 62, 150, 82}), (TRect{38, 62, 150, 82}));
+  l.list->SetColorRectWidth(14);
+  EXPECT_EQ(l.list->RowLayout().Swatch({0, 0, 150, 20}), (TRect{3, 3, 17, 17}));
+  EXPECT_EQ(l.list->RowLayout().Caption({0, 0, 150, 20}), (TRect{20, 0, 150, 20}));
+}
+
 }  // namespace

@@ -142,9 +142,9 @@ TEST_F(CreateForm, MissingDescriptionIsReportedAndEndsTheProgram) {
 
 namespace {
 
-class BrokenDisplay : public ui::HeadlessBackend {
+class BrokenDisplay : public ui::headless::HeadlessBackend {
  public:
-  void CreateWindow(ui::TForm&) override { throw ui::BackendError("cannot create the window"); }
+  void CreateNativeWindow(ui::TForm&) override { throw ui::BackendError("cannot create the window"); }
 };
 
 TEST(CreateFormFailure, NativeWindowFailureIsReportedAndEndsTheProgram) {

@@ -150,10 +150,10 @@ TEST(Resources, LookedUpThroughTheRegisteredSource) {
     if (name == "TPELUNKAKRESLI") return std::string("object PelunkaKresli: TPelunkaKresli\nend\n");
     return std::nullopt;
   });
-  EXPECT_EQ(ui::FindResource("TPELUNKAKRESLI").value().substr(0, 6), "object");
-  EXPECT_FALSE(ui::FindResource("MAINICON").has_value());
+  EXPECT_EQ(ui::ReadResource("TPELUNKAKRESLI").value().substr(0, 6), "object");
+  EXPECT_FALSE(ui::ReadResource("MAINICON").has_value());
   ui::SetResourceSource({});
-  EXPECT_FALSE(ui::FindResource("TPELUNKAKRESLI").has_value());
+  EXPECT_FALSE(ui::ReadResource("TPELUNKAKRESLI").has_value());
 }
 
 }  // namespace

@@ -74,4 +74,28 @@ TEST(TabOrder, TabVisitsTabStopsByTabOrderSkippingTheRest) {
   EXPECT_EQ(order, "zmaz ColorListBox2 ColorListBox1 TrackBar1 guma solid ");
 }
 
+// The order in which both back ends chain the native controls: every windowed child, tab
+// stop or not, visible or not; a child without a TabOrder (any negative) after the rest.
+TEST(TabOrder, NativeControlsChainByTabOrderWithUnorderedOnesLastInCreationOrder) {
+  ui::TForm form(nullptr);
+  auto add = [&form](ui::TWinControl* c, const char* name, int tabOrder) {
+    c->SetName(name);
+    c->SetTabOrder(tabOrder);
+    c->SetParent(&form);
+  };
+  add(new ui::TButton(&form), "a", 2);
+  add(new ui::TRadioButton(&form), "none", -1);
+  add(new ui::TTrackBar(&form), "c", 0);
+  add(new ui::TButton(&form), "negative", -5);
+  add(new ui::TColorListBox(&form), "e", 0);
+  auto* hidden = new ui::TButton(&form);
+  add(hidden, "hidden", 1);
+  hidden->SetVisible(false);
+  (new ui::TSpeedButton(&form))->SetParent(&form);
+
+  std::string order;
+  for (auto* c : form.ChildrenInTabOrder()) order += c->Name() + " ";
+  EXPECT_EQ(order, "c e hidden a none negative ");
+}
+
 }  // namespace

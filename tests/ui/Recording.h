@@ -6,7 +6,7 @@
 
 #include "ui/Application.h"
 #include "ui/Control.h"
-#include "headless/HeadlessBackend.h"
+#include "backends/HeadlessBackend.h"
 #include "ui/Peer.h"
 
 namespace uitest {
@@ -58,7 +58,7 @@ class EventLog {
 class ScopedApplication {
  public:
   ScopedApplication() : previous_(ui::Application) {
-    auto backend = std::make_unique<ui::HeadlessBackend>();
+    auto backend = std::make_unique<ui::headless::HeadlessBackend>();
     headless = backend.get();
     app.SetBackend(std::move(backend));
     ui::Application = &app;
@@ -66,7 +66,7 @@ class ScopedApplication {
   ~ScopedApplication() { ui::Application = previous_; }
 
   ui::TApplication app;
-  ui::HeadlessBackend* headless;
+  ui::headless::HeadlessBackend* headless;
 
  private:
   ui::TApplication* previous_;

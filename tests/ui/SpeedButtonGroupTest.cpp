@@ -45,7 +45,9 @@ class ToolButtons {
   uitest::EventLog log;
 };
 
-enum class Act { Press, MoveOff, MoveOn, ReleaseOver, ReleaseOff, DoublePress };
+// DoublePress: UserDoubleClick(); SecondPress: a press flagged ssDouble, as the back ends
+// report the second press of a double click.
+enum class Act { Press, MoveOff, MoveOn, ReleaseOver, ReleaseOff, DoublePress, SecondPress, CaptureLost };
 
 struct Step {
   Act act;
@@ -71,6 +73,8 @@ void Play(ToolButtons& t, const Step& s) {
     case Act::ReleaseOver: b.UserMouseUp(s.mouse, true); break;
     case Act::ReleaseOff: b.UserMouseUp(s.mouse, false); break;
     case Act::DoublePress: b.UserDoubleClick(); break;
+    case Act::SecondPress: b.UserMouseDown(s.mouse, ui::ssDouble); break;
+    case Act::CaptureLost: b.UserCaptureLost(); break;
   }
 }
 
@@ -115,6 +119,18 @@ const GroupCase kGroupCases[] = {
      {{Act::Press, "free"}, {Act::ReleaseOver, "free"}, {Act::DoublePress, "free"}, {Act::ReleaseOver, "free"}},
      "Ciara",
      {"Click free", "Click free", "Click free"}},
+    {"SecondPressFlaggedDoubleIsADoubleClick",
+     {{Act::Press, "free"}, {Act::ReleaseOver, "free"}, {Act::SecondPress, "free"}, {Act::ReleaseOver, "free"}},
+     "Ciara",
+     {"Click free", "Click free", "Click free"}},
+    {"RightDoubleClickDoesNothing",
+     {{Act::Press, "pero", ui::mbRight}, {Act::SecondPress, "pero", ui::mbRight}, {Act::ReleaseOver, "pero", ui::mbRight}},
+     "Ciara",
+     {}},
+    {"CaptureLostWhileHeldEndsThePressWithoutAClick",
+     {{Act::Press, "pero"}, {Act::CaptureLost, "pero"}, {Act::ReleaseOver, "pero"}},
+     "Ciara",
+     {}},
     {"TwoClicksInTurn",
      {{Act::Press, "obdlznik"}, {Act::ReleaseOver, "obdlznik"}, {Act::Press, "elipsa"}, {Act::ReleaseOver, "elipsa"}},
      "elipsa",
@@ -123,6 +139,68 @@ const GroupCase kGroupCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ToolButtonGroupRules, testing::ValuesIn(kGroupCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The mouse capture the button asks its peer for: held from a left press to its release
+// (or until the platform takes it away), for no other button.
+struct CaptureCase {
+  const char* name;
+  std::vector<Step> steps;
+  std::vector<bool> captureCalls;
+  bool drawnPressedAfter;
+};
+
+void PrintTo(const CaptureCase& c, std::ostream* os) { *os << c.name; }
+
+class ToolButtonCapture : public testing::TestWithParam<CaptureCase> {};
+
+TEST_P(ToolButtonCapture, PeerHoldsTheMouseWhileTheLeftButtonIsHeld) {
+  ToolButtons t;
+  uitest::RecordingPeer peer;
+  t["pero"].SetPeer(&peer);
+  for (const Step& s : GetParam().steps) Play(t, s);
+  EXPECT_EQ(peer.captureCalls, GetParam().captureCalls);
+  EXPECT_EQ(t["pero"].DrawnPressed(), GetParam().drawnPressedAfter);
+  t["pero"].SetPeer(nullptr);
+}
+
+const CaptureCase kCaptureCases[] = {
+    {"LeftPressCaptures", {{Act::Press, "pero"}}, {true}, true},
+    {"ReleaseOverGivesItBack", {{Act::Press, "pero"}, {Act::ReleaseOver, "pero"}}, {true, false}, true},
+    {"ReleaseOffGivesItBack", {{Act::Press, "pero"}, {Act::ReleaseOff, "pero"}}, {true, false}, false},
+    {"MovesKeepIt", {{Act::Press, "pero"}, {Act::MoveOff, "pero"}, {Act::MoveOn, "pero"}}, {true}, true},
+    {"RightPressDoesNot", {{Act::Press, "pero", ui::mbRight}, {Act::ReleaseOver, "pero", ui::mbRight}}, {}, false},
+    {"RightReleaseKeepsIt", {{Act::Press, "pero"}, {Act::ReleaseOver, "pero", ui::mbRight}}, {true}, true},
+    {"SecondPressOfADoubleClickCaptures",
+     {{Act::Press, "pero"}, {Act::ReleaseOver, "pero"}, {Act::SecondPress, "pero"}},
+     {true, false, true},
+     true},
+    {"CaptureLostEndsThePress", {{Act::Press, "pero"}, {Act::CaptureLost, "pero"}}, {true, false}, false},
+    {"CaptureLostWithNothingHeldDoesNothing", {{Act::CaptureLost, "pero"}}, {}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToolButtonCapture, testing::ValuesIn(kCaptureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ToolButtonCapture, CaptureIsGivenBackBeforeTheClickHandlerRuns) {
+  ToolButtons t;
+  uitest::RecordingPeer peer;
+  t["pero"].SetPeer(&peer);
+  bool capturedInHandler = true;
+  t["pero"].OnClick = [&](ui::TObject*) { capturedInHandler = peer.Captured(); };
+  t["pero"].UserMouseDown(ui::mbLeft);
+  t["pero"].UserMouseUp(ui::mbLeft, true);
+  EXPECT_FALSE(capturedInHandler);
+  t["pero"].SetPeer(nullptr);
+}
+
+TEST(ToolButtonCapture, ButtonDestroyedWhileHeldGivesTheCaptureBack) {
+  ToolButtons t;
+  uitest::RecordingPeer peer;
+  t["pero"].SetPeer(&peer);
+  t["pero"].UserMouseDown(ui::mbLeft);
+  delete &t["pero"];
+  EXPECT_EQ(peer.captureCalls, (std::vector<bool>{true, false}));
+}
 
 TEST(ToolButtonGroup, LoadingMakesTheStoredDownButtonThePressedOneSilently) {
   ToolButtons t;

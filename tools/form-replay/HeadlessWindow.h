@@ -7,7 +7,7 @@
 
 #include "platno/TPelunkaKresli.h"
 #include "ui/Application.h"
-#include "headless/HeadlessBackend.h"
+#include "backends/HeadlessBackend.h"
 
 namespace formreplay {
 
@@ -24,7 +24,7 @@ class HeadlessSession {
   // from it) is stored in platno::PelunkaKresli too. nullptr when creating it failed; the
   // report is in Backend().exceptionReports.
   template <class F>
-  F* CreateWindow() {
+  F* NewWindow() {
     F* window = nullptr;
     application_->CreateForm(window);
     if constexpr (std::is_base_of_v<platno::TPelunkaKresli, F>) platno::PelunkaKresli = window;
@@ -32,12 +32,12 @@ class HeadlessSession {
   }
 
   ui::TApplication& Application() { return *application_; }
-  ui::HeadlessBackend& Backend() { return *backend_; }
+  ui::headless::HeadlessBackend& Backend() { return *backend_; }
 
  private:
   ui::TApplication* previous_;
   std::unique_ptr<ui::TApplication> application_;
-  ui::HeadlessBackend* backend_;
+  ui::headless::HeadlessBackend* backend_;
 };
 
 }  // namespace formreplay

@@ -26,7 +26,7 @@ int Replay(const char* scriptPath, const char* outPath) {
     return 1;
   }
   formreplay::HeadlessSession session;
-  platno::TPelunkaKresli* window = session.CreateWindow<platno::TPelunkaKresli>();
+  platno::TPelunkaKresli* window = session.NewWindow<platno::TPelunkaKresli>();
   if (!window) {
     std::cerr << "form-replay: " << session.Backend().exceptionReports.front() << '\n';
     return 1;

@@ -1,11 +1,12 @@
-#include "headless/HeadlessBackend.h"
+#include "backends/HeadlessBackend.h"
 
 #include "graphics/Color.h"
 #include "ui/Form.h"
+#include "ui/WinControl.h"
 
-namespace ui {
+namespace ui::headless {
 
-void HeadlessBackend::CreateWindow(TForm& form) { CreateHandles(form); }
+void HeadlessBackend::CreateNativeWindow(TForm& form) { CreateHandles(form); }
 
 void HeadlessBackend::CreateHandles(TControl& control) {
   control.HandleCreated();
@@ -20,4 +21,4 @@ bool HeadlessBackend::ShowException(const std::string& message) {
 
 TColor HeadlessBackend::SystemColor(int index) { return graphics::ClassicSystemColor(index); }
 
-}  // namespace ui
+}  // namespace ui::headless

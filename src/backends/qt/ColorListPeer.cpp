@@ -27,7 +27,7 @@ void ColorListPeer::Changed(Change what) {
   if (!list_ || ShowCommonChange(*this, *list_, what)) return;
   if (what == Change::Color) ShowColor(*this, *list_, QPalette::Base);
   if (what == Change::State) {
-    rows_->SetColorRectWidth(list_->ColorRectWidth());
+    rows_->SetLayout(list_->RowLayout());
     if (!EntriesShown()) ShowEntries();
     ShowSelection();
     viewport()->update();

@@ -2,16 +2,10 @@
 
 #include <QPainter>
 
+#include "PeerSupport.h"
 #include "QtColors.h"
 
 namespace ui::qt {
-namespace {
-
-constexpr int kSwatchMargin = 3;  // between the row's edges and the swatch
-constexpr int kTextGap = 4;       // between the swatch area and the text area
-constexpr int kTextIndent = 2;    // inside the text area
-
-}  // namespace
 
 void ColorRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const bool selected = option.state & QStyle::State_Selected;
@@ -24,11 +18,8 @@ void ColorRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->restore();
 }
 
-// The swatch covers columns 3 .. 3 + width - 1 and rows 3 .. height - 4 of the row, its
-// outermost pixels black.
 void ColorRowDelegate::PaintSwatch(QPainter& painter, const QRect& row, const QModelIndex& index) const {
-  const QRect swatch(row.left() + kSwatchMargin, row.top() + kSwatchMargin, colorRectWidth_,
-                     row.height() - 2 * kSwatchMargin);
+  const QRect swatch = ToQRect(layout_.Swatch(ToTRect(row)));
   if (swatch.isEmpty()) return;
   const auto color = static_cast<graphics::TColor>(index.data(ColorRole).toInt());
   painter.fillRect(swatch, ToQColor(color));
@@ -40,8 +31,7 @@ void ColorRowDelegate::PaintSwatch(QPainter& painter, const QRect& row, const QM
 void ColorRowDelegate::PaintCaption(QPainter& painter, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
   const bool selected = option.state & QStyle::State_Selected;
-  QRect text = option.rect;
-  text.setLeft(option.rect.left() + colorRectWidth_ + kTextGap + kTextIndent);
+  const QRect text = ToQRect(layout_.Caption(ToTRect(option.rect)));
   painter.setFont(option.font);
   painter.setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
   painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, index.data(Qt::DisplayRole).toString());

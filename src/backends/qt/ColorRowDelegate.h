@@ -1,8 +1,11 @@
 #pragma once
 // Draws one row of a colour list: the row filled with the highlight colour when selected
 // (else the list's own colour), a swatch of the entry's colour with a black outline, the
-// caption beside it, and the focus rectangle on the focused row.
+// caption beside it, where the model's row layout puts them, and the focus rectangle on
+// the focused row.
 #include <QStyledItemDelegate>
+
+#include "ui/ColorListBox.h"
 
 namespace ui::qt {
 
@@ -14,7 +17,7 @@ class ColorRowDelegate : public QStyledItemDelegate {
 
   explicit ColorRowDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
-  void SetColorRectWidth(int width) { colorRectWidth_ = width; }
+  void SetLayout(const ColorRowLayout& layout) { layout_ = layout; }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
@@ -23,7 +26,7 @@ class ColorRowDelegate : public QStyledItemDelegate {
   void PaintCaption(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
   static void PaintFocus(QPainter& painter, const QStyleOptionViewItem& option);
 
-  int colorRectWidth_ = 0;
+  ColorRowLayout layout_;
 };
 
 }  // namespace ui::qt

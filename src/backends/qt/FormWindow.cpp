@@ -3,7 +3,6 @@
 #include <QResizeEvent>
 
 #include "PeerSupport.h"
-#include "ui/Image.h"
 #include "QtColors.h"
 
 namespace ui::qt {
@@ -51,18 +50,15 @@ void FormWindow::ShowBackground() {
   setPalette(palette);
 }
 
-// A modal window (the exception report) takes the mouse away: a drag that was going on in a
-// drawing area will see no release.
+// A modal window (the exception report) takes the mouse away: a drag that was going on will
+// see no release.
 bool FormWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowBlocked && form_) EndMouseCaptures();
   return QWidget::event(event);
 }
 
 void FormWindow::EndMouseCaptures() {
-  for (TControl* control : form_->Controls()) {
-    auto* image = dynamic_cast<TImage*>(control);
-    if (image && image->MouseCaptured()) image->UserCaptureLost();
-  }
+  for (TControl* control : form_->Controls()) control->UserCaptureLost();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

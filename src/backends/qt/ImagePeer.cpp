@@ -1,6 +1,5 @@
 #include "ImagePeer.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -37,21 +36,10 @@ void ImagePeer::Changed(Change what) {
 }
 
 void ImagePeer::InvalidateRect(const TRect& r) {
-  update(QRect(r.Left, r.Top, static_cast<int>(r.Width()), static_cast<int>(r.Height())));
+  update(ToQRect(r));
 }
 
-// While a button is held Qt sends every mouse event to the widget pressed on, wherever the
-// pointer goes, which is the capture the model asks for at a press. Only a capture asked for
-// with no button held needs an explicit grab.
-void ImagePeer::SetMouseCapture(bool capture) {
-  if (capture && !grabbing_ && QApplication::mouseButtons() == Qt::NoButton) {
-    grabMouse();
-    grabbing_ = true;
-  } else if (!capture && grabbing_) {
-    releaseMouse();
-    grabbing_ = false;
-  }
-}
+void ImagePeer::SetMouseCapture(bool capture) { capture_.Set(*this, capture); }
 
 void ImagePeer::paintEvent(QPaintEvent* event) {
   if (!image_ || image_->Picture().Empty()) return;

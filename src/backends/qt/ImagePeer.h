@@ -4,6 +4,7 @@
 // the position relative to the area and whether the pointer is over it.
 #include <QWidget>
 
+#include "QtMouse.h"
 #include "ui/Image.h"
 
 namespace ui::qt {
@@ -25,7 +26,7 @@ class ImagePeer final : public QWidget, public ControlPeer {
 
  private:
   TImage* image_;
-  bool grabbing_ = false;  // an explicit grab of ours is active
+  MouseCapture capture_;
 };
 
 }  // namespace ui::qt

@@ -42,15 +42,15 @@ void StackNativeControlsOnTop(const std::vector<std::pair<TControl*, QWidget*>>&
   }
 }
 
-void SetTabOrder(const std::vector<std::pair<TControl*, QWidget*>>& peers) {
-  std::vector<std::pair<int, QWidget*>> chain;
-  for (const auto& [control, widget] : peers) {
-    if (auto* winControl = dynamic_cast<TWinControl*>(control)) chain.emplace_back(winControl->TabOrder(), widget);
+// The native controls chained for the Tab key in the form's order for them.
+void SetTabOrder(const TForm& form, const std::vector<std::pair<TControl*, QWidget*>>& peers) {
+  QWidget* previous = nullptr;
+  for (TWinControl* control : form.ChildrenInTabOrder()) {
+    auto found = std::find_if(peers.begin(), peers.end(), [control](const auto& peer) { return peer.first == control; });
+    if (found == peers.end()) continue;
+    if (previous) QWidget::setTabOrder(previous, found->second);
+    previous = found->second;
   }
-  std::stable_sort(chain.begin(), chain.end(), [](const auto& a, const auto& b) {
-    return static_cast<unsigned>(a.first) < static_cast<unsigned>(b.first);  // -1, no order, last
-  });
-  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1].second, chain[i].second);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void CreatePeers(TForm& form, QWidget& window) {
     if (QWidget* peer = CreatePeer(*control, window)) peers.emplace_back(control, peer);
   }
   StackNativeControlsOnTop(peers);
-  SetTabOrder(peers);
+  SetTabOrder(form, peers);
 }
 
 }  // namespace ui::qt

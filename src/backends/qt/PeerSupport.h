@@ -7,6 +7,9 @@
 
 namespace ui::qt {
 
+inline QRect ToQRect(const TRect& r) { return {r.Left, r.Top, static_cast<int>(r.Width()), static_cast<int>(r.Height())}; }
+inline TRect ToTRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
 void ShowBounds(QWidget& widget, const TControl& control);
 void ShowFont(QWidget& widget, const TControl& control);
 // The control's colour as the palette role the widget fills its background with; a control

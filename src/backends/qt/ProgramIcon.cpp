@@ -23,7 +23,7 @@ QIcon IconFromIcoFile(const std::string& bytes) {
 }  // namespace
 
 QIcon ProgramIcon() {
-  if (const auto ico = FindResource("MAINICON")) {
+  if (const auto ico = ReadResource("MAINICON")) {
     QIcon icon = IconFromIcoFile(*ico);
     if (!icon.isNull()) return icon;
   }

@@ -1,5 +1,6 @@
-#include "QtBackend.h"
+#include "backends/QtBackend.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,12 +11,6 @@
 #include "QtColors.h"
 #include "ui/Exceptions.h"
 #include "ui/Form.h"
-
-namespace ui {
-
-std::unique_ptr<Backend> CreatePlatformBackend() { return std::make_unique<qt::QtBackend>(); }
-
-}  // namespace ui
 
 namespace ui::qt {
 namespace {
@@ -51,7 +46,7 @@ void QtBackend::Initialize() {
   application_ = std::make_unique<QApplication>(argumentCount, arguments);
 }
 
-void QtBackend::CreateWindow(TForm& form) {
+void QtBackend::CreateNativeWindow(TForm& form) {
   auto window = std::make_unique<FormWindow>(form);
   window->setWindowIcon(ProgramIcon());
   form.SetPeer(window.get());

@@ -1,5 +1,7 @@
 #include "QtMouse.h"
 
+#include <QApplication>
+
 namespace ui::qt {
 
 std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button) {
@@ -25,6 +27,16 @@ TShiftState ToShiftState(const QMouseEvent& event) {
   if (buttons & Qt::MiddleButton) shift |= ssMiddle;
   if (event.type() == QEvent::MouseButtonDblClick) shift |= ssDouble;
   return shift;
+}
+
+void MouseCapture::Set(QWidget& widget, bool capture) {
+  if (capture && !grabbing_ && QApplication::mouseButtons() == Qt::NoButton) {
+    widget.grabMouse();
+    grabbing_ = true;
+  } else if (!capture && grabbing_) {
+    widget.releaseMouse();
+    grabbing_ = false;
+  }
 }
 
 }  // namespace ui::qt

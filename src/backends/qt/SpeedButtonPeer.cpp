@@ -39,7 +39,7 @@ bool SpeedButtonPeer::Over(const QMouseEvent& event) const { return rect().conta
 
 void SpeedButtonPeer::mousePressEvent(QMouseEvent* event) {
   const auto button = ToMouseButton(event->button());
-  if (button_ && button) button_->UserMouseDown(*button);
+  if (button_ && button) button_->UserMouseDown(*button, ToShiftState(*event));
 }
 
 void SpeedButtonPeer::mouseMoveEvent(QMouseEvent* event) {
@@ -51,13 +51,6 @@ void SpeedButtonPeer::mouseReleaseEvent(QMouseEvent* event) {
   if (button_ && button) button_->UserMouseUp(*button, Over(*event));
 }
 
-void SpeedButtonPeer::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (!button_) return;
-  if (event->button() == Qt::LeftButton) {
-    button_->UserDoubleClick();
-  } else {
-    mousePressEvent(event);
-  }
-}
+void SpeedButtonPeer::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 }  // namespace ui::qt

@@ -1,9 +1,11 @@
 #pragma once
 // A tool button: drawn as a raised push button, or pushed in while the model says so; it
-// takes no focus and passes the left button's press, moves, release and double click on to
-// the model, which decides the group and the click.
+// takes no focus and passes every press (a double click's second one with ssDouble), the
+// moves with the left button held and every release on to the model, which decides the
+// capture, the group and the click.
 #include <QWidget>
 
+#include "QtMouse.h"
 #include "ui/SpeedButton.h"
 
 namespace ui::qt {
@@ -13,6 +15,7 @@ class SpeedButtonPeer final : public QWidget, public ControlPeer {
   SpeedButtonPeer(TSpeedButton& button, QWidget* parent);
 
   void Changed(Change what) override;
+  void SetMouseCapture(bool capture) override { capture_.Set(*this, capture); }
   void ControlDestroyed() override { button_ = nullptr; }
 
  protected:
@@ -26,6 +29,7 @@ class SpeedButtonPeer final : public QWidget, public ControlPeer {
   bool Over(const QMouseEvent& event) const;
 
   TSpeedButton* button_;
+  MouseCapture capture_;
 };
 
 }  // namespace ui::qt

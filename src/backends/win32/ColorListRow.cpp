@@ -7,23 +7,17 @@ namespace ui::win32 {
 
 namespace {
 
-constexpr int kSwatchMargin = 3;
-// The caption's area starts 4 pixels after the swatch width, the text 2 pixels into it.
-constexpr int kCaptionGap = 4 + 2;
-
-void DrawSwatch(HDC dc, const RECT& row, int width, TColor color) {
+void DrawSwatch(HDC dc, const TRect& swatch, TColor color) {
   BrushHandle fill = CreateSolidBrushFor(color);
   HGDIOBJ oldBrush = SelectObject(dc, fill.get());
   HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-  Rectangle(dc, row.left + kSwatchMargin, row.top + kSwatchMargin, row.left + kSwatchMargin + width,
-            row.bottom - kSwatchMargin);
+  Rectangle(dc, swatch.Left, swatch.Top, swatch.Right, swatch.Bottom);
   SelectObject(dc, oldPen);
   SelectObject(dc, oldBrush);
 }
 
-void DrawCaption(HDC dc, const RECT& row, int swatchWidth, const std::string& caption, bool selected, HFONT font) {
-  RECT text = row;
-  text.left += swatchWidth + kCaptionGap;
+void DrawCaption(HDC dc, const TRect& area, const std::string& caption, bool selected, HFONT font) {
+  RECT text = ToRECT(area);
   HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
@@ -41,8 +35,9 @@ void DrawColorListRow(const DRAWITEMSTRUCT& item, const TColorListBox& list, HFO
   if (index >= 0 && index < list.ItemCount()) {
     bool selected = (item.itemState & ODS_SELECTED) != 0;
     FillRect(dc, &row, selected ? GetSysColorBrush(COLOR_HIGHLIGHT) : background);
-    DrawSwatch(dc, row, list.ColorRectWidth(), list.ItemColor(index));
-    DrawCaption(dc, row, list.ColorRectWidth(), list.ItemCaption(index), selected, font);
+    const ColorRowLayout layout = list.RowLayout();
+    DrawSwatch(dc, layout.Swatch(ToTRect(row)), list.ItemColor(index));
+    DrawCaption(dc, layout.Caption(ToTRect(row)), list.ItemCaption(index), selected, font);
   }
   if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &row);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // One row of a colour list: the row filled in the highlight colour when selected, else in
-// the list's colour; a swatch of the entry's colour with a black outline, 3 pixels in from
-// the row's left, top and bottom and ColorRectWidth wide; the caption 36 pixels in (for a
-// 30-pixel swatch), centred vertically; the focus rectangle on the focused row.
+// the list's colour; a swatch of the entry's colour with a black outline and the caption,
+// where the model's row layout puts them; the focus rectangle on the focused row.
 #include "Win32.h"
 #include "ui/ColorListBox.h"
 

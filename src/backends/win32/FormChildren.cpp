@@ -1,9 +1,6 @@
 // The peers of a form's controls: which kind of peer each control gets, the native child
 // windows created in tab order (so that the dialog keys visit them in that order), and the
 // notifications the form passes on to the child they came from.
-#include <algorithm>
-#include <climits>
-
 #include "ColorListPeer.h"
 #include "FormWindow.h"
 #include "LabelPeer.h"
@@ -32,25 +29,13 @@ std::unique_ptr<NativeControl> MakeNativePeer(FormContext& form, TWinControl& co
   return nullptr;
 }
 
-// Children by TabOrder; those without one (-1) last; equal ones in creation order.
-std::vector<TWinControl*> InTabOrder(std::vector<TWinControl*> controls) {
-  auto key = [](const TWinControl* c) { return c->TabOrder() < 0 ? INT_MAX : c->TabOrder(); };
-  std::stable_sort(controls.begin(), controls.end(),
-                   [&](const TWinControl* a, const TWinControl* b) { return key(a) < key(b); });
-  return controls;
-}
-
 }  // namespace
 
 void FormWindow::CreatePeers() {
-  std::vector<TWinControl*> windowed;
   for (TControl* control : form_->Controls()) {
-    if (auto painted = MakePaintedPeer(*this, *control))
-      painted_.push_back(std::move(painted));
-    else if (auto* winControl = dynamic_cast<TWinControl*>(control))
-      windowed.push_back(winControl);
+    if (auto painted = MakePaintedPeer(*this, *control)) painted_.push_back(std::move(painted));
   }
-  CreateNativeChildren(InTabOrder(windowed));
+  CreateNativeChildren(form_->ChildrenInTabOrder());
   MarkDialogGroups();
 
   form_->SetPeer(this);

@@ -38,8 +38,6 @@ void ImagePeer::InvalidateRect(const TRect& pictureRect) {
   form_.InvalidateClient(onForm.Intersected(PictureArea()));
 }
 
-void ImagePeer::SetMouseCapture(bool capture) { form_.CaptureMouse(this, capture); }
-
 void ImagePeer::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   image_.UserMouseDown(button, shift, x - image_.Left(), y - image_.Top());
 }
@@ -51,7 +49,5 @@ void ImagePeer::MouseMove(TShiftState shift, int x, int y, bool over) {
 void ImagePeer::MouseUp(TMouseButton button, TShiftState shift, int x, int y, bool over) {
   image_.UserMouseUp(button, shift, x - image_.Left(), y - image_.Top(), over);
 }
-
-void ImagePeer::CaptureLost() { image_.UserCaptureLost(); }
 
 }  // namespace ui::win32

@@ -13,13 +13,11 @@ class ImagePeer : public PaintedControl {
   void Paint(HDC dc, const RECT& update) override;
   TRect OpaqueArea() const override { return control_ ? PictureArea() : TRect{}; }
   void InvalidateRect(const TRect& pictureRect) override;
-  void SetMouseCapture(bool capture) override;
 
   bool TakesMouse() const override { return true; }
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y, bool over) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y, bool over) override;
-  void CaptureLost() override;
 
  private:
   // The part of the form where the picture shows: the control's bounds cut to the picture.

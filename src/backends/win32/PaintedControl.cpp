@@ -8,6 +8,12 @@ PaintedControl::~PaintedControl() {
 
 void PaintedControl::Changed(Change) { Repaint(); }
 
+void PaintedControl::SetMouseCapture(bool capture) { form_.CaptureMouse(this, capture); }
+
+void PaintedControl::CaptureLost() {
+  if (control_) control_->UserCaptureLost();
+}
+
 void PaintedControl::Repaint() {
   if (!control_) return;
   form_.InvalidateClient(shownArea_);

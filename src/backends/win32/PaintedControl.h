@@ -27,11 +27,13 @@ class PaintedControl : public ControlPeer {
   virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y) { (void)button, (void)shift, (void)x, (void)y; }
   virtual void MouseMove(TShiftState shift, int x, int y, bool over) { (void)shift, (void)x, (void)y, (void)over; }
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y, bool over) { (void)button, (void)shift, (void)x, (void)y, (void)over; }
-  // Another window took the mouse capture that this control held.
-  virtual void CaptureLost() {}
+  // Another window took the mouse capture that this control held: the model is told.
+  void CaptureLost();
 
   // Any change repaints the area the control covered and the one it covers now.
   void Changed(Change what) override;
+  // The form's window holds the mouse for this control while the model asks for it.
+  void SetMouseCapture(bool capture) override;
   void ControlDestroyed() override { control_ = nullptr; }
 
  protected:

@@ -21,20 +21,13 @@ void SpeedButtonPeer::Paint(HDC dc, const RECT&) {
 }
 
 void SpeedButtonPeer::MouseDown(TMouseButton button, TShiftState shift, int, int) {
-  if (button == mbLeft) form_.CaptureMouse(this, true);
-  if (button == mbLeft && (shift & ssDouble))
-    button_.UserDoubleClick();
-  else
-    button_.UserMouseDown(button);
+  button_.UserMouseDown(button, shift);
 }
 
 void SpeedButtonPeer::MouseMove(TShiftState, int, int, bool over) { button_.UserMouseMove(over); }
 
 void SpeedButtonPeer::MouseUp(TMouseButton button, TShiftState, int, int, bool over) {
-  if (button == mbLeft) form_.CaptureMouse(this, false);
   button_.UserMouseUp(button, over);
 }
-
-void SpeedButtonPeer::CaptureLost() { button_.UserMouseUp(mbLeft, false); }
 
 }  // namespace ui::win32

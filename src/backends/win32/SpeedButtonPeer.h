@@ -1,7 +1,7 @@
 #pragma once
 // A tool button, drawn by the form as a raised push button, or pressed in while the model
-// says so. A left press holds the mouse for the button until the left button is released,
-// so that the model learns whether the release happened over it.
+// says so. Presses (a double click's second one with ssDouble), moves and releases go to the
+// model, which asks for the mouse capture while its left button is held.
 #include "PaintedControl.h"
 #include "ui/SpeedButton.h"
 
@@ -17,7 +17,6 @@ class SpeedButtonPeer : public PaintedControl {
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y, bool over) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y, bool over) override;
-  void CaptureLost() override;
 
  private:
   TSpeedButton& button_;

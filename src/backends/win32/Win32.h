@@ -1,10 +1,6 @@
 #pragma once
 // The Windows headers as the back end uses them. Only the back end's own files include this;
 // the headers it shares with the rest of the program pull in no <windows.h>.
-//
-// <windows.h> renames CreateWindow and FindResource by macro, which would also rename the
-// model's Backend::CreateWindow and ui::FindResource; the back end calls the native
-// functions by their W names, so the macros go.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -14,6 +10,3 @@
 #include <windows.h>
 #include <windowsx.h>
 #include <commctrl.h>
-
-#undef CreateWindow
-#undef FindResource

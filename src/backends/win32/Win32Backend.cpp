@@ -1,20 +1,21 @@
-#include "Win32Backend.h"
+#include "backends/Win32Backend.h"
 
+#include "FormWindow.h"
 #include "Text.h"
-#include "graphics/Color.h"
 #include "ui/Exceptions.h"
 
 namespace ui::win32 {
 
-Win32Backend::~Win32Backend() { graphics::SetSystemColorProvider({}); }
+Win32Backend::Win32Backend() = default;
+
+Win32Backend::~Win32Backend() = default;
 
 void Win32Backend::Initialize() {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   if (!InitCommonControlsEx(&controls)) throw BackendError("the common controls could not be initialised");
-  graphics::SetSystemColorProvider([this](int index) { return SystemColor(index); });
 }
 
-void Win32Backend::CreateWindow(TForm& form) {
+void Win32Backend::CreateNativeWindow(TForm& form) {
   auto window = std::make_unique<FormWindow>(form);
   // The first form is the main window: closing it ends the program.
   bool isMain = mainForm_ == nullptr;
@@ -55,5 +56,3 @@ TColor Win32Backend::SystemColor(int index) {
 }
 
 }  // namespace ui::win32
-
-std::unique_ptr<ui::Backend> ui::CreatePlatformBackend() { return std::make_unique<win32::Win32Backend>(); }

@@ -10,13 +10,13 @@
 
 namespace kresbar {
 
-std::string_view CompiledIcon();  // the .ico file drawn at build time; empty without one
+std::string_view CompiledIcon();  // the .ico file drawn at build time
 
 namespace {
 
 std::optional<std::string> CompiledResource(std::string_view name) {
   if (name == "TPELUNKAKRESLI") return std::string(platno::CompiledDescription());
-  if (name == "MAINICON" && !CompiledIcon().empty()) return std::string(CompiledIcon());
+  if (name == "MAINICON") return std::string(CompiledIcon());
   return std::nullopt;
 }
 

@@ -4,11 +4,9 @@ include(GNUInstallDirs)
 install(TARGETS kresbar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/linux/kresbar.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-if(KRESBAR_ICON_PICTURES)
-  add_custom_target(kresbar_icons ALL DEPENDS ${KRESBAR_ICON_PICTURES})
-  foreach(size IN LISTS KRESBAR_ICON_SIZES)
-    install(FILES ${KRESBAR_ICON_DIR}/kresbar-${size}.png
-      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-      RENAME kresbar.png)
-  endforeach()
-endif()
+add_custom_target(kresbar_icons ALL DEPENDS ${KRESBAR_ICON_PICTURES})
+foreach(size IN LISTS KRESBAR_ICON_SIZES)
+  install(FILES ${KRESBAR_ICON_DIR}/kresbar-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME kresbar.png)
+endforeach()

@@ -9,7 +9,7 @@ namespace platno {
 // The text of platno.form.
 std::string_view CompiledDescription();
 
-// Makes ui::FindResource answer "TPELUNKAKRESLI" with the compiled-in description.
+// Makes ui::ReadResource answer "TPELUNKAKRESLI" with the compiled-in description.
 // Other names find nothing.
 void RegisterCompiledResources();
 

@@ -5,6 +5,7 @@
 //
 // Start-up of a program:
 //   ui::RequireDerivedFormResource = true;
+//   ui::Application->SetBackend(std::make_unique<ui::qt::QtBackend>());
 //   ui::Application->Initialize();
 //   ui::Application->CreateForm(MyForm);   // MyForm: a TMyForm* variable
 //   ui::Application->Run();
@@ -30,12 +31,12 @@ class TApplication : public TComponent {
 
   std::string_view ClassName() const override { return "TApplication"; }
 
-  // Installs the back end to use; without one, Initialize() takes CreatePlatformBackend().
+  // Installs the back end to use, before Initialize().
   void SetBackend(std::unique_ptr<Backend> backend);
   Backend* GetBackend() const { return backend_.get(); }
 
   // Brings up the back end and makes it the source of system colours.
-  // Throws BackendError when the toolkit cannot start.
+  // Throws BackendError when none is installed or the toolkit cannot start.
   void Initialize();
 
   // Creates a form of class F owned by the application and stores it in var before its

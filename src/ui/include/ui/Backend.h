@@ -1,11 +1,12 @@
 #pragma once
-// The seam to a platform back end (Qt on Linux, Win32 on Windows). The back end translates:
-// native input into the models' User... entry points, and the models' state into native
-// widgets and pixels. It never decides whether a handler runs.
+// The seam to a back end: Qt on Linux, Win32 on Windows, or the headless one of the tests and
+// the replay tools. The program's start-up installs one (TApplication::SetBackend); nothing
+// is chosen at link time.
 //
-// <windows.h> defines CreateWindow as a macro: a file that includes it undefines the macro
-// before it names Backend::CreateWindow, and calls CreateWindowExW for the native function.
-#include <memory>
+// The back end translates, and decides nothing: native input becomes calls of the models'
+// User... entry points, and the models' state becomes native widgets and pixels. Whether a
+// handler runs, which control holds the mouse, the tab order and the layout of a colour
+// list's rows are the models' rules, the same for every back end.
 #include <string>
 
 #include "ui/Types.h"
@@ -21,7 +22,7 @@ class Backend {
   virtual void Initialize() = 0;
   // Creates the form's native window and a peer for every control, all hidden; sets each
   // control's peer (SetPeer) and then calls its HandleCreated(), the form's included.
-  virtual void CreateWindow(TForm& form) = 0;
+  virtual void CreateNativeWindow(TForm& form) = 0;
   // Shows the main form and runs the message loop until it is closed or Quit() is called.
   virtual void Run(TForm& mainForm) = 0;
   // Ends the message loop at its next turn (the application was told to terminate).
@@ -31,8 +32,5 @@ class Backend {
   // The desktop's current colour of a system colour index, as $00BBGGRR.
   virtual TColor SystemColor(int index) = 0;
 };
-
-// Defined by the back-end library the program links (backend_qt or backend_win32), not by ui.
-std::unique_ptr<Backend> CreatePlatformBackend();
 
 }  // namespace ui

@@ -25,6 +25,17 @@ struct ColorListEntry {
   TColor color;
 };
 
+// Where the parts of a row lie, the same for every back end, for a row at any place: the
+// swatch 3 pixels in from the row's left, top and bottom edges and swatchWidth wide, its
+// outermost pixels the black outline; the caption's area from swatchWidth + 6 pixels in
+// to the row's right edge, the text at its left, centred vertically.
+struct ColorRowLayout {
+  int swatchWidth = 0;
+
+  TRect Swatch(const TRect& row) const;
+  TRect Caption(const TRect& row) const;
+};
+
 class TColorListBox : public TWinControl {
  public:
   explicit TColorListBox(TComponent* owner);
@@ -42,6 +53,7 @@ class TColorListBox : public TWinControl {
   // Width of the swatch in pixels.
   int ColorRectWidth() const { return colorRectWidth_; }
   void SetColorRectWidth(int width);
+  ColorRowLayout RowLayout() const { return {colorRectWidth_}; }
   // Swatch colours for entries this list never holds (clDefault, clNone); kept as stored.
   TColor DefaultColorColor() const { return defaultColorColor_; }
   void SetDefaultColorColor(TColor c) { defaultColorColor_ = c; }

@@ -70,6 +70,11 @@ class TControl : public TComponent {
   void HandleCreated();
   bool HandleAllocated() const { return handleAllocated_; }
 
+  // The platform took away the mouse capture this control asked its peer for (another
+  // window grabbed the pointer, a modal window opened): what the control does about the
+  // buttons still held. Controls that never capture ignore it.
+  virtual void UserCaptureLost() {}
+
  protected:
   void NotifyPeer(Change what);
   // Changes the bounds without telling the peer: for sizes that come from the back end.

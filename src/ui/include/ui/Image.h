@@ -45,9 +45,8 @@ class TImage : public TControl {
   void UserMouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void UserMouseMove(TShiftState shift, int x, int y, bool overControl);
   void UserMouseUp(TMouseButton button, TShiftState shift, int x, int y, bool overControl);
-  // The platform took the capture away (another window grabbed the pointer): the buttons
-  // held count as released, without any event.
-  void UserCaptureLost();
+  // The buttons held count as released, without any event.
+  void UserCaptureLost() override;
 
  private:
   void SetCapture(bool capture);

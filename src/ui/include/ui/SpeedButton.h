@@ -11,9 +11,14 @@
 //   left release over the button         | as Down           | group: true, others up;  | once
 //                                        |                   | AllowAllUp: toggles      |
 //   left release off the button          | as Down           | -                        | -
+//   capture lost while held              | as Down           | -                        | -
 //   other buttons                        | -                 | -                        | -
 //   second press of a double click       | pushed in         | -                        | once, only if not Down
-//   (UserDoubleClick, instead of UserMouseDown; its release is an ordinary UserMouseUp)
+//   (a left press with ssDouble, or UserDoubleClick; its release is an ordinary UserMouseUp)
+//
+// Mouse capture: a left press (the second of a double click too) asks the peer for the
+// capture, so that the release reaches the button wherever it happens; the left release
+// gives it back before OnClick runs.
 //
 // A button with GroupIndex 0 never stays down. Setting Down from code raises nothing; a
 // button of a group that may not be all up cannot be put up from code while it is down.
@@ -25,6 +30,7 @@ namespace ui {
 class TSpeedButton : public TControl {
  public:
   explicit TSpeedButton(TComponent* owner) : TControl(owner) {}
+  ~TSpeedButton() override;
   std::string_view ClassName() const override { return "TSpeedButton"; }
   const PropertyTable& Properties() const override;
 
@@ -38,16 +44,20 @@ class TSpeedButton : public TControl {
   // What the face shows now: pressed in while Down, or while a left press is held over it.
   bool DrawnPressed() const { return down_ || (tracking_ && pointerOver_); }
 
-  void UserMouseDown(TMouseButton button);
+  // A press of button; shift says (ssDouble) whether it is the second press of a double click.
+  void UserMouseDown(TMouseButton button, TShiftState shift = 0);
   void UserMouseMove(bool over);
   void UserMouseUp(TMouseButton button, bool over);
   void UserDoubleClick();
+  // The held left button counts as released off the button.
+  void UserCaptureLost() override;
 
  protected:
   void Loaded() override;
 
  private:
   void BeginTracking();
+  void SetCapture(bool capture);
   // Becomes the group's pressed one (or toggles, with AllowAllUp) after a click.
   void ClickedUp();
   void PutDown();

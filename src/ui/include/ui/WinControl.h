@@ -22,8 +22,11 @@ class TWinControl : public TControl {
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
 
-  // The children the Tab key visits, in order: visible tab stops by TabOrder; children with
-  // the same TabOrder (or none, -1, which sorts last) keep their order in Controls().
+  // The windowed children by TabOrder; those with none (-1, or any negative) after the
+  // others; children with the same TabOrder keep their order in Controls(). The order in
+  // which a back end chains the native controls for the Tab key.
+  std::vector<TWinControl*> ChildrenInTabOrder() const;
+  // The children the Tab key visits, in order: the visible tab stops of ChildrenInTabOrder().
   std::vector<TWinControl*> TabList() const;
 
  private:

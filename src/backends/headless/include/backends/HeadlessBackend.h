@@ -8,13 +8,15 @@
 #include "ui/Backend.h"
 
 namespace ui {
-
 class TControl;
+}
+
+namespace ui::headless {
 
 class HeadlessBackend : public Backend {
  public:
   void Initialize() override {}
-  void CreateWindow(TForm& form) override;
+  void CreateNativeWindow(TForm& form) override;
   void Run(TForm& mainForm) override { (void)mainForm; }
   bool ShowException(const std::string& message) override;
   TColor SystemColor(int index) override;
@@ -28,4 +30,4 @@ class HeadlessBackend : public Backend {
   void CreateHandles(TControl& control);
 };
 
-}  // namespace ui
+}  // namespace ui::headless

@@ -1,12 +1,13 @@
 #pragma once
 // The Linux back end: Qt 6 Widgets. One top-level widget per form, one child widget per
 // control at the control's place in device pixels, with no scaling for screen density.
-#include <QApplication>
-
+// This header pulls in no Qt header: the program's start-up includes it.
 #include <map>
 #include <memory>
 
 #include "ui/Backend.h"
+
+class QApplication;
 
 namespace ui::qt {
 
@@ -18,7 +19,7 @@ class QtBackend final : public Backend {
   ~QtBackend() override;
 
   void Initialize() override;
-  void CreateWindow(TForm& form) override;
+  void CreateNativeWindow(TForm& form) override;
   void Run(TForm& mainForm) override;
   void Quit() override;
   bool ShowException(const std::string& message) override;

@@ -1,20 +1,23 @@
 #pragma once
 // The Windows back end: common controls, the desktop's system colours, one FormWindow per
-// form, the message loop with the dialog keys, and the exception report.
+// form, the message loop with the dialog keys, and the exception report. This header pulls
+// in no <windows.h>: the program's start-up includes it.
 #include <map>
 #include <memory>
 
-#include "FormWindow.h"
 #include "ui/Backend.h"
 
 namespace ui::win32 {
 
+class FormWindow;
+
 class Win32Backend : public Backend {
  public:
+  Win32Backend();
   ~Win32Backend() override;
 
   void Initialize() override;
-  void CreateWindow(TForm& form) override;
+  void CreateNativeWindow(TForm& form) override;
   void Run(TForm& mainForm) override;
   void Quit() override;
   bool ShowException(const std::string& message) override;

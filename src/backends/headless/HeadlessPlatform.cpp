@@ -1,8 +1,0 @@
-#include "ui/Backend.h"
-#include "headless/HeadlessBackend.h"
-
-namespace ui {
-
-std::unique_ptr<Backend> CreatePlatformBackend() { return std::make_unique<HeadlessBackend>(); }
-
-}  // namespace ui
