@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "PeerSupport.h"
-#include "QtMouse.h"
+#include "MouseInput.h"
 
 namespace ui::qt {
 namespace {

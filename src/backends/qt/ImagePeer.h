@@ -4,7 +4,7 @@
 // the position relative to the area and whether the pointer is over it.
 #include <QWidget>
 
-#include "QtMouse.h"
+#include "MouseInput.h"
 #include "ui/Image.h"
 
 namespace ui::qt {

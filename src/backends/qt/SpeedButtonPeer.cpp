@@ -5,7 +5,7 @@
 #include <QStylePainter>
 
 #include "PeerSupport.h"
-#include "QtMouse.h"
+#include "MouseInput.h"
 
 namespace ui::qt {
 

@@ -5,7 +5,7 @@
 // capture, the group and the click.
 #include <QWidget>
 
-#include "QtMouse.h"
+#include "MouseInput.h"
 #include "ui/SpeedButton.h"
 
 namespace ui::qt {

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 
 #include "PeerSupport.h"
-#include "QtMouse.h"
+#include "MouseInput.h"
 
 namespace ui::qt {
 

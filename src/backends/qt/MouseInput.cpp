@@ -1,4 +1,4 @@
-#include "QtMouse.h"
+#include "MouseInput.h"
 
 #include <QApplication>
 
