@@ -5,10 +5,12 @@
 
 #include "document/BmpFormat.h"
 #include "document/FileAccess.h"
+#include "document/WindowCommands.h"
 
 namespace document {
 
 PlatformServices::~PlatformServices() = default;
+WindowCommands::~WindowCommands() = default;
 
 std::optional<FileFormat> FormatOfName(const std::string& path) {
   const auto dot = path.find_last_of('.');
