@@ -313,4 +313,4 @@ class PictureCommandsTest : public QObject {
 };
 
 QTEST_MAIN(PictureCommandsTest)
-#include "picture_commands_test.moc"
+#include "PictureCommandsTest.moc"
