@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "document/BmpFormat.h"
-#include "document/FileAccess.h"
+#include "document/PictureFiles.h"
 #include "document/WindowCommands.h"
 
 namespace document {
 
-PlatformServices::~PlatformServices() = default;
 WindowCommands::~WindowCommands() = default;
 
 std::optional<FileFormat> FormatOfName(const std::string& path) {
@@ -45,37 +43,21 @@ bool PictureCommands::Run(Command command) {
 void PictureCommands::Open() {
   const std::optional<std::string> path = platform_.ChooseFileToOpen();
   if (!path) return;
-  const DecodeResult decoded = Decode(*path);
+  const graphics::TBitmap& picture = recorder_.Canvas().Bitmap();
+  const DecodeResult decoded = ReadPictureFile(*path, platform_, picture.Width(), picture.Height());
   if (!decoded.problem.empty()) {
     platform_.ShowError(std::string(kOpenFailed) + ": " + *path + ": " + decoded.problem);
     return;
   }
-  const graphics::TBitmap& picture = recorder_.Canvas().Bitmap();
   Place(OnBlack(decoded.image, picture.Width(), picture.Height()));
   if (const auto format = FormatOfName(*path)) current_ = SaveChoice{*path, *format};
-}
-
-DecodeResult PictureCommands::Decode(const std::string& path) {
-  const FileBytes file = ReadWholeFile(path);
-  if (!file.problem.empty()) return {{}, file.problem};
-  const graphics::TBitmap& picture = recorder_.Canvas().Bitmap();
-  if (auto bmp = DecodeBmp(file.bytes, picture.Width(), picture.Height())) return std::move(*bmp);
-  return platform_.DecodeImage(file.bytes, picture.Width(), picture.Height());
 }
 
 void PictureCommands::Save(bool askForName) {
   std::optional<SaveChoice> target = current_;
   if (askForName) target = platform_.ChooseFileToSave(current_ ? current_->path : std::string());
   if (!target) return;
-  const graphics::TBitmap& picture = recorder_.Canvas().Bitmap();
-  EncodeResult encoded;
-  if (target->format == FileFormat::Bmp) {
-    encoded.bytes = EncodeBmp(picture);
-  } else {
-    encoded = platform_.EncodePng(picture);
-  }
-  std::string problem = encoded.problem;
-  if (problem.empty()) problem = ReplaceFile(target->path, encoded.bytes);
+  const std::string problem = WritePictureFile(target->path, target->format, recorder_.Canvas().Bitmap(), platform_);
   if (!problem.empty()) {
     platform_.ShowError(std::string(kSaveFailed) + ": " + target->path + ": " + problem);
     return;

@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include "document/PictureFiles.h"
+
 namespace document::qt {
 
 QImage ViewOf(const graphics::TBitmap& picture) {
@@ -24,7 +26,8 @@ RasterImage CutOnBlack(const QImage& image, std::int32_t maxWidth, std::int32_t 
   return result;
 }
 
-DecodeResult DecodeWithQt(std::span<const std::uint8_t> bytes, std::int32_t maxWidth, std::int32_t maxHeight) {
+DecodeResult QtImageCodecs::DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
+                                        std::int32_t maxHeight) {
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
@@ -41,7 +44,7 @@ DecodeResult DecodeWithQt(std::span<const std::uint8_t> bytes, std::int32_t maxW
   return {CutOnBlack(image, maxWidth, maxHeight), {}};
 }
 
-EncodeResult EncodePngWithQt(const graphics::TBitmap& picture) {
+EncodeResult QtImageCodecs::EncodePng(const graphics::TBitmap& picture) {
   QByteArray data;
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
@@ -51,3 +54,13 @@ EncodeResult EncodePngWithQt(const graphics::TBitmap& picture) {
 }
 
 }  // namespace document::qt
+
+namespace document {
+
+std::unique_ptr<ImageCodecs> CreatePlatformCodecs() {
+  // Images up to the largest that is opened decode whole where the codec cannot cut them.
+  QImageReader::setAllocationLimit(static_cast<int>(kMaxImageSide * kMaxImageSide * 4 / (1024 * 1024) + 64));
+  return std::make_unique<qt::QtImageCodecs>();
+}
+
+}  // namespace document

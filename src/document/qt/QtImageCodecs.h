@@ -14,7 +14,11 @@ QImage ViewOf(const graphics::TBitmap& picture);
 // The top-left maxWidth x maxHeight pixels, transparent ones laid on black.
 RasterImage CutOnBlack(const QImage& image, std::int32_t maxWidth, std::int32_t maxHeight);
 
-DecodeResult DecodeWithQt(std::span<const std::uint8_t> bytes, std::int32_t maxWidth, std::int32_t maxHeight);
-EncodeResult EncodePngWithQt(const graphics::TBitmap& picture);
+class QtImageCodecs final : public ImageCodecs {
+ public:
+  DecodeResult DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
+                           std::int32_t maxHeight) override;
+  EncodeResult EncodePng(const graphics::TBitmap& picture) override;
+};
 
 }  // namespace document::qt

@@ -35,10 +35,10 @@ std::optional<SaveChoice> QtPlatformServices::ChooseFileToSave(const std::string
 
 DecodeResult QtPlatformServices::DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
                                              std::int32_t maxHeight) {
-  return DecodeWithQt(bytes, maxWidth, maxHeight);
+  return codecs_->DecodeImage(bytes, maxWidth, maxHeight);
 }
 
-EncodeResult QtPlatformServices::EncodePng(const graphics::TBitmap& picture) { return EncodePngWithQt(picture); }
+EncodeResult QtPlatformServices::EncodePng(const graphics::TBitmap& picture) { return codecs_->EncodePng(picture); }
 
 void QtPlatformServices::PutOnClipboard(const graphics::TBitmap& picture) {
   QApplication::clipboard()->setImage(ViewOf(picture).copy());

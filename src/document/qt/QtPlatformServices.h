@@ -3,7 +3,7 @@
 // codecs, the system clipboard and a message box over the window.
 #include <QWidget>
 
-#include "document/PlatformServices.h"
+#include "document/PictureFiles.h"
 
 namespace document::qt {
 
@@ -16,7 +16,7 @@ inline const char* const kBmpFilter = "Obrázok BMP, 24 bitov (*.bmp)";
 
 class QtPlatformServices final : public PlatformServices {
  public:
-  explicit QtPlatformServices(QWidget& window) : window_(window) {}
+  explicit QtPlatformServices(QWidget& window) : window_(window), codecs_(CreatePlatformCodecs()) {}
 
   std::optional<std::string> ChooseFileToOpen() override;
   std::optional<SaveChoice> ChooseFileToSave(const std::string& suggested) override;
@@ -29,6 +29,7 @@ class QtPlatformServices final : public PlatformServices {
 
  private:
   QWidget& window_;
+  std::unique_ptr<ImageCodecs> codecs_;
 };
 
 }  // namespace document::qt

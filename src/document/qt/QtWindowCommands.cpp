@@ -3,7 +3,6 @@
 // window's background opens.
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QImageReader>
 #include <QMenu>
 
 #include "QtPlatformServices.h"
@@ -76,8 +75,6 @@ std::unique_ptr<WindowCommands> AttachWindowCommands(ui::TForm& window, ui::TIma
                                                      ui::TButton& clearButton) {
   auto* native = dynamic_cast<QWidget*>(window.Peer());
   if (!native) return nullptr;
-  // Images up to the largest that is opened decode whole where the codec cannot cut them.
-  QImageReader::setAllocationLimit(static_cast<int>(kMaxImageSide * kMaxImageSide * 4 / (1024 * 1024) + 64));
   return std::make_unique<qt::QtWindowCommands>(*native, drawingArea, clearButton);
 }
 

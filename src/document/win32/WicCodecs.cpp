@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "document/PictureFiles.h"
+
 namespace document::win32 {
 namespace {
 
@@ -39,7 +41,8 @@ bool Factory(Com<IWICImagingFactory>& factory) {
 
 }  // namespace
 
-DecodeResult DecodeWithWic(std::span<const std::uint8_t> bytes, std::int32_t maxWidth, std::int32_t maxHeight) {
+DecodeResult WicImageCodecs::DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
+                                         std::int32_t maxHeight) {
   Com<IWICImagingFactory> factory;
   if (!Factory(factory)) return {{}, "WIC nie je k dispozícii"};
   Com<IWICStream> stream;
@@ -76,7 +79,7 @@ DecodeResult DecodeWithWic(std::span<const std::uint8_t> bytes, std::int32_t max
   return result;
 }
 
-EncodeResult EncodePngWithWic(const graphics::TBitmap& picture) {
+EncodeResult WicImageCodecs::EncodePng(const graphics::TBitmap& picture) {
   Com<IWICImagingFactory> factory;
   if (!Factory(factory)) return {{}, "WIC nie je k dispozícii"};
   Com<IStream> stream;
@@ -121,3 +124,12 @@ EncodeResult EncodePngWithWic(const graphics::TBitmap& picture) {
 }
 
 }  // namespace document::win32
+
+namespace document {
+
+std::unique_ptr<ImageCodecs> CreatePlatformCodecs() {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  return std::make_unique<win32::WicImageCodecs>();
+}
+
+}  // namespace document

@@ -7,7 +7,11 @@
 
 namespace document::win32 {
 
-DecodeResult DecodeWithWic(std::span<const std::uint8_t> bytes, std::int32_t maxWidth, std::int32_t maxHeight);
-EncodeResult EncodePngWithWic(const graphics::TBitmap& picture);
+class WicImageCodecs final : public ImageCodecs {
+ public:
+  DecodeResult DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
+                           std::int32_t maxHeight) override;
+  EncodeResult EncodePng(const graphics::TBitmap& picture) override;
+};
 
 }  // namespace document::win32

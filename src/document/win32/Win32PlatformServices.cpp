@@ -98,10 +98,10 @@ std::optional<SaveChoice> Win32PlatformServices::ChooseFileToSave(const std::str
 
 DecodeResult Win32PlatformServices::DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
                                                 std::int32_t maxHeight) {
-  return DecodeWithWic(bytes, maxWidth, maxHeight);
+  return codecs_->DecodeImage(bytes, maxWidth, maxHeight);
 }
 
-EncodeResult Win32PlatformServices::EncodePng(const graphics::TBitmap& picture) { return EncodePngWithWic(picture); }
+EncodeResult Win32PlatformServices::EncodePng(const graphics::TBitmap& picture) { return codecs_->EncodePng(picture); }
 
 // Other programs take the DIB; those that keep colours exactly prefer the PNG.
 void Win32PlatformServices::PutOnClipboard(const graphics::TBitmap& picture) {
@@ -109,7 +109,7 @@ void Win32PlatformServices::PutOnClipboard(const graphics::TBitmap& picture) {
   EmptyClipboard();
   const std::vector<std::uint8_t> bmp = EncodeBmp(picture);
   PutClipboardBytes(CF_DIB, bmp.data() + kFileHeaderSize, bmp.size() - kFileHeaderSize);
-  const EncodeResult png = EncodePngWithWic(picture);
+  const EncodeResult png = codecs_->EncodePng(picture);
   if (png.problem.empty()) PutClipboardBytes(PngClipboardFormat(), png.bytes.data(), png.bytes.size());
   CloseClipboard();
 }
@@ -118,11 +118,11 @@ std::optional<RasterImage> Win32PlatformServices::ClipboardImage(std::int32_t ma
   if (!OpenClipboard(window_)) return std::nullopt;
   std::optional<DecodeResult> decoded;
   if (IsClipboardFormatAvailable(PngClipboardFormat())) {
-    decoded = DecodeWithWic(ClipboardBytes(PngClipboardFormat()), maxWidth, maxHeight);
+    decoded = codecs_->DecodeImage(ClipboardBytes(PngClipboardFormat()), maxWidth, maxHeight);
   } else if (IsClipboardFormatAvailable(CF_DIB)) {
     const std::vector<std::uint8_t> file = BitmapFileOfDib(ClipboardBytes(CF_DIB));
     decoded = DecodeBmp(file, maxWidth, maxHeight);
-    if (!decoded) decoded = DecodeWithWic(file, maxWidth, maxHeight);
+    if (!decoded) decoded = codecs_->DecodeImage(file, maxWidth, maxHeight);
   }
   CloseClipboard();
   if (!decoded || !decoded->problem.empty()) return std::nullopt;

@@ -3,13 +3,13 @@
 // titles, WIC, the clipboard as CF_DIB and PNG, and a message box over the window.
 #include <windows.h>
 
-#include "document/PlatformServices.h"
+#include "document/PictureFiles.h"
 
 namespace document::win32 {
 
 class Win32PlatformServices final : public PlatformServices {
  public:
-  explicit Win32PlatformServices(HWND window) : window_(window) {}
+  explicit Win32PlatformServices(HWND window) : window_(window), codecs_(CreatePlatformCodecs()) {}
 
   std::optional<std::string> ChooseFileToOpen() override;
   std::optional<SaveChoice> ChooseFileToSave(const std::string& suggested) override;
@@ -22,6 +22,7 @@ class Win32PlatformServices final : public PlatformServices {
 
  private:
   HWND window_;
+  std::unique_ptr<ImageCodecs> codecs_;
 };
 
 }  // namespace document::win32

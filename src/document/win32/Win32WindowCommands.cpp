@@ -144,7 +144,7 @@ std::unique_ptr<WindowCommands> AttachWindowCommands(ui::TForm& window, ui::TIma
                                                      ui::TButton& clearButton) {
   auto* native = dynamic_cast<ui::win32::FormWindow*>(window.Peer());
   if (!native || !native->Window()) return nullptr;
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // WIC and the file dialogs
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the file dialogs
   return std::make_unique<win32::Win32WindowCommands>(window, native->Window(), drawingArea, clearButton);
 }
 

@@ -32,8 +32,6 @@ class PictureCommands {
   void Open();
   void Save(bool askForName);
   void Paste();
-  // Decodes a picture file, its kind told by its bytes.
-  DecodeResult Decode(const std::string& path);
   // Puts the image on the picture and makes it one step.
   void Place(const graphics::TBitmap& image);
 

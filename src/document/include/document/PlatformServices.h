@@ -23,19 +23,23 @@ struct EncodeResult {
   std::string problem;  // empty when encoded
 };
 
-class PlatformServices {
+// The image formats that plain C++ does not read or write here.
+class ImageCodecs {
  public:
-  virtual ~PlatformServices();
-
-  // The file dialogs; nothing when the user cancels. suggested is the current file, if any.
-  virtual std::optional<std::string> ChooseFileToOpen() = 0;
-  virtual std::optional<SaveChoice> ChooseFileToSave(const std::string& suggested) = 0;
-
+  virtual ~ImageCodecs();
   // Decodes PNG, JPEG, GIF (first frame) and whatever else the platform reads: only the
   // top-left maxWidth x maxHeight pixels, and nothing of an image larger than kMaxImageSide.
   virtual DecodeResult DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
                                    std::int32_t maxHeight) = 0;
   virtual EncodeResult EncodePng(const graphics::TBitmap& picture) = 0;
+};
+
+class PlatformServices : public ImageCodecs {
+ public:
+
+  // The file dialogs; nothing when the user cancels. suggested is the current file, if any.
+  virtual std::optional<std::string> ChooseFileToOpen() = 0;
+  virtual std::optional<SaveChoice> ChooseFileToSave(const std::string& suggested) = 0;
 
   virtual void PutOnClipboard(const graphics::TBitmap& picture) = 0;
   // The clipboard's image, cut to maxWidth x maxHeight; nothing when it holds no image.
