@@ -1,5 +1,6 @@
 #include "document/PictureHistory.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace document {
@@ -8,6 +9,14 @@ namespace {
 
 std::size_t PixelBytes(const graphics::TRect& r) {
   return static_cast<std::size_t>(r.Width() * r.Height()) * sizeof(graphics::Pixel);
+}
+
+// Copies r of source into the same place of target (both of one size).
+void CopyRectInPlace(graphics::TBitmap& target, const graphics::TBitmap& source, const graphics::TRect& r) {
+  graphics::Pixel* bits = target.BeginWrite(r);
+  const auto width = static_cast<std::size_t>(r.Width());
+  for (std::int32_t y = r.Top; y < r.Bottom; ++y)
+    std::copy_n(source.ScanLine(y) + r.Left, width, bits + static_cast<std::ptrdiff_t>(y) * target.Width() + r.Left);
 }
 
 }  // namespace
@@ -39,8 +48,8 @@ bool PictureHistory::Commit() {
   redo_.clear();
   undo_.push_back({pending_, CopyOfRect(committed_, pending_)});
   bytes_ += PixelBytes(pending_);
+  Follow(pending_);
   pending_ = {};
-  committed_.Assign(canvas_.Bitmap());
   DropOldest();
   return true;
 }
@@ -63,12 +72,29 @@ bool PictureHistory::Apply(From& from, To& to) {
   from.pop_back();
   graphics::TBitmap shown = CopyOfRect(canvas_.Bitmap(), step.rect);
   applying_ = true;
-  canvas_.Draw(step.rect.Left, step.rect.Top, step.pixels);
+  if (step.rect == canvas_.Bitmap().BoundsRect()) {
+    // A step of the whole picture holds whole pixels of its own: they become the picture's.
+    canvas_.Bitmap().Assign(step.pixels);
+    if (canvas_.OnChange) canvas_.OnChange(step.rect);
+  } else {
+    canvas_.Draw(step.rect.Left, step.rect.Top, step.pixels);
+  }
   applying_ = false;
   step.pixels = std::move(shown);
+  Follow(step.rect);
   to.push_back(std::move(step));
-  committed_.Assign(canvas_.Bitmap());
   return true;
+}
+
+// The record of the committed picture takes the picture's pixels in r: the whole picture is
+// shared, a part copied, so that a small step never costs a copy of the whole picture.
+void PictureHistory::Follow(const graphics::TRect& r) {
+  const graphics::TBitmap& picture = canvas_.Bitmap();
+  if (r == picture.BoundsRect()) {
+    committed_.Assign(picture);
+  } else {
+    CopyRectInPlace(committed_, picture, r);
+  }
 }
 
 void PictureHistory::Forget(const Step& step) { bytes_ -= PixelBytes(step.rect); }

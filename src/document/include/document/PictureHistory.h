@@ -51,12 +51,13 @@ class PictureHistory {
   };
   template <class From, class To>
   bool Apply(From& from, To& to);
+  void Follow(const graphics::TRect& r);
   void Forget(const Step& step);
   void DropOldest();
 
   graphics::TCanvas& canvas_;
   HistoryLimits limits_;
-  graphics::TBitmap committed_;  // the picture at the last commit, sharing its pixels until written
+  graphics::TBitmap committed_;  // the picture as the newest step left it
   graphics::TRect pending_{};
   std::deque<Step> undo_;
   std::vector<Step> redo_;
