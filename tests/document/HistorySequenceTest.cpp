@@ -52,6 +52,8 @@ const Sequence kSequences[] = {
      {"click zmaz", kLine, "click zmaz", "undo", "undo"}, 1, 0, 1, {100, 608 * 496 * 4}},
 };
 
+void PrintTo(const Sequence& sequence, std::ostream* out) { *out << sequence.name; }
+
 class HistorySequence : public ::testing::TestWithParam<Sequence> {};
 
 TEST_P(HistorySequence, PictureAndStepsAfterTheLastAction) {

@@ -12,7 +12,7 @@ WindowHistory::WindowHistory(document::HistoryLimits limits) {
   platno::rezim = platno::reCiara;
   platno::x0 = platno::y0 = 0;
   platno::bmp.reset();
-  window = session.CreateWindow<platno::TPelunkaKresli>();
+  window = session.NewWindow<platno::TPelunkaKresli>();
   if (!window) throw std::runtime_error(session.Backend().exceptionReports.front());
   recorder = std::make_unique<document::ChangeRecorder>(*window->Image1, *window->zmaz, limits);
 }

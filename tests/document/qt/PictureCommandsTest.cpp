@@ -130,7 +130,7 @@ class PictureCommandsTest : public QObject {
     StopProgram();
   }
 
-  void undoAndRedoWhicheverControlHasTheFocus() {
+  void UndoAndRedoWhicheverControlHasTheFocus() {
     Play("click obdlznik");
     Drag(kRectangle);
     Play("click Ciara");
@@ -150,7 +150,7 @@ class PictureCommandsTest : public QObject {
     QVERIFY(Form().Ciara->Down());
   }
 
-  void saveWithTheDialogDrivenByKeys() {
+  void SaveWithTheDialogDrivenByKeys() {
     Play("row ColorListBox1 9; click elipsa");
     const QList<QPoint> ellipse{{100, 100}, {300, 250}, {400, 300}};
     Drag(ellipse);
@@ -170,7 +170,7 @@ class PictureCommandsTest : public QObject {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kresba.png"});
   }
 
-  void savedFilesOpenUnchanged() {
+  void SavedFilesOpenUnchanged() {
     Play("row ColorListBox1 9; click pero");
     Drag(kLine);
     const QImage drawn = CanvasReplay(kWhitePen + "pen 255 6\n" + DragScript(Tool::Pen, kLine));
@@ -197,7 +197,7 @@ class PictureCommandsTest : public QObject {
                   "a large image with a transparent corner");
   }
 
-  void badFilesAreRefused() {
+  void BadFilesAreRefused() {
     Play("click obdlznik");
     Drag(kRectangle);
     const QImage drawn = CanvasReplay(kWhitePen + DragScript(Tool::Rectangle, kRectangle));
@@ -240,7 +240,7 @@ class PictureCommandsTest : public QObject {
     }
   }
 
-  void pasteFromTheClipboard() {
+  void PasteFromTheClipboard() {
     Play("click obdlznik");
     Drag(kRectangle);
     const QImage drawn = CanvasReplay(kWhitePen + DragScript(Tool::Rectangle, kRectangle));
@@ -267,7 +267,7 @@ class PictureCommandsTest : public QObject {
     ExpectPicture(drawn, "paste undone");
   }
 
-  void ignoredDuringADrag() {
+  void IgnoredDuringADrag() {
     Play("click obdlznik");
     Drag(kRectangle);
     Play("press Image1 300 300; move Image1 400 400");
@@ -280,7 +280,7 @@ class PictureCommandsTest : public QObject {
     ExpectPicture(CanvasReplay(kWhitePen + DragScript(Tool::Rectangle, kRectangle)), "undo after the release");
   }
 
-  void menuOnTheBackgroundOnly() {
+  void MenuOnTheBackgroundOnly() {
     QWidget& window = MainWindow();
     // Over a heading, a tool button and the drawing area: no menu.
     for (const char* control : {"Label2", "pero", "Image1"}) {
