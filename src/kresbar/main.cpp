@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "RegisterResources.h"
+#include "document/WindowCommands.h"
 #include "platno/TPelunkaKresli.h"
 #include "ui/Application.h"
 #include "ui/Exceptions.h"
@@ -28,6 +29,11 @@ int main() {
     return 1;
   }
   ui::Application->CreateForm(platno::PelunkaKresli);
+  // Save, open, copy, paste, undo and redo, attached from outside the window module.
+  std::unique_ptr<document::WindowCommands> commands;
+  platno::TPelunkaKresli* window = platno::PelunkaKresli;
+  if (window && window->Image1 && window->zmaz && !ui::Application->Terminated())
+    commands = document::AttachWindowCommands(*window, *window->Image1, *window->zmaz);
   ui::Application->Run();
   return 0;
 }

@@ -1,0 +1,52 @@
+#pragma once
+// What the commands need from the platform: its file dialogs, the image formats that plain
+// C++ does not read or write here, its clipboard and its message box.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "document/RasterImage.h"
+
+namespace document {
+
+enum class FileFormat { Png, Bmp };
+
+struct SaveChoice {
+  std::string path;  // UTF-8, with the format's extension
+  FileFormat format;
+};
+
+struct EncodeResult {
+  std::vector<std::uint8_t> bytes;
+  std::string problem;  // empty when encoded
+};
+
+// The image formats that plain C++ does not read or write here.
+class ImageCodecs {
+ public:
+  virtual ~ImageCodecs();
+  // Decodes PNG, JPEG, GIF (first frame) and whatever else the platform reads: only the
+  // top-left maxWidth x maxHeight pixels, and nothing of an image larger than kMaxImageSide.
+  virtual DecodeResult DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
+                                   std::int32_t maxHeight) = 0;
+  virtual EncodeResult EncodePng(const graphics::TBitmap& picture) = 0;
+};
+
+class PlatformServices : public ImageCodecs {
+ public:
+
+  // The file dialogs; nothing when the user cancels. suggested is the current file, if any.
+  virtual std::optional<std::string> ChooseFileToOpen() = 0;
+  virtual std::optional<SaveChoice> ChooseFileToSave(const std::string& suggested) = 0;
+
+  virtual void PutOnClipboard(const graphics::TBitmap& picture) = 0;
+  // The clipboard's image, cut to maxWidth x maxHeight; nothing when it holds no image.
+  virtual std::optional<RasterImage> ClipboardImage(std::int32_t maxWidth, std::int32_t maxHeight) = 0;
+
+  // A message box with an error, naming the file and the reason.
+  virtual void ShowError(const std::string& message) = 0;
+};
+
+}  // namespace document

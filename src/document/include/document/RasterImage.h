@@ -1,0 +1,46 @@
+#pragma once
+// A decoded image, or the top-left part of one, ready to go on the picture: 0x00RRGGBB pixels,
+// top-down rows, transparent pixels already laid on black.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "graphics/Bitmap.h"
+
+namespace document {
+
+struct RasterImage {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::vector<graphics::Pixel> pixels;  // width * height
+};
+
+// Decoding either gives the image or says, in the user's words, why not.
+struct DecodeResult {
+  RasterImage image;
+  std::string problem;  // empty when the image was decoded
+};
+
+// The largest image a file may hold: anything bigger is refused before it is decoded.
+constexpr std::int64_t kMaxImageSide = 16384;
+
+// Reasons shown to the user after "Obrázok sa nepodarilo otvoriť: FILE: ".
+inline const char* const kNotAnImage = "súbor nie je obrázok v známom formáte";
+inline const char* const kDamagedImage = "súbor je poškodený";
+std::string TooLargeReason(std::int64_t width, std::int64_t height);
+
+// The rectangle of an image of that size that lands on a picture of that size at (0, 0).
+inline std::int32_t CutSide(std::int64_t imageSide, std::int32_t pictureSide) {
+  return static_cast<std::int32_t>(imageSide < pictureSide ? imageSide : pictureSide);
+}
+
+// A picture-sized bitmap: the image at the top-left corner on black, cut at the right and bottom.
+graphics::TBitmap OnBlack(const RasterImage& image, std::int32_t width, std::int32_t height);
+
+// The image as a bitmap of its own size.
+graphics::TBitmap AsBitmap(const RasterImage& image);
+
+// The picture's pixels as an image.
+RasterImage FromBitmap(const graphics::TBitmap& picture);
+
+}  // namespace document

@@ -1,0 +1,66 @@
+#include "QtImageCodecs.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include "document/PictureFiles.h"
+
+namespace document::qt {
+
+QImage ViewOf(const graphics::TBitmap& picture) {
+  return QImage(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
+                picture.Width() * static_cast<int>(sizeof(graphics::Pixel)), QImage::Format_RGB32);
+}
+
+// Premultiplied pixels are the colours laid on black.
+RasterImage CutOnBlack(const QImage& image, std::int32_t maxWidth, std::int32_t maxHeight) {
+  const QImage cut = image.copy(0, 0, CutSide(image.width(), maxWidth), CutSide(image.height(), maxHeight))
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  RasterImage result{cut.width(), cut.height(), {}};
+  result.pixels.reserve(static_cast<std::size_t>(cut.width()) * static_cast<std::size_t>(cut.height()));
+  for (int y = 0; y < cut.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(cut.constScanLine(y));
+    for (int x = 0; x < cut.width(); ++x) result.pixels.push_back(row[x] & 0x00FFFFFFu);
+  }
+  return result;
+}
+
+DecodeResult QtImageCodecs::DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
+                                        std::int32_t maxHeight) {
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  if (!reader.canRead()) return {{}, kNotAnImage};
+  const QSize size = reader.size();
+  if (size.width() > kMaxImageSide || size.height() > kMaxImageSide) return {{}, TooLargeReason(size.width(), size.height())};
+  // Readers that can decode only the part that lands on the picture need no more memory.
+  if (size.isValid() && reader.supportsOption(QImageIOHandler::ClipRect))
+    reader.setClipRect(QRect(0, 0, CutSide(size.width(), maxWidth), CutSide(size.height(), maxHeight)));
+  const QImage image = reader.read();
+  if (image.isNull()) return {{}, kDamagedImage};
+  return {CutOnBlack(image, maxWidth, maxHeight), {}};
+}
+
+EncodeResult QtImageCodecs::EncodePng(const graphics::TBitmap& picture) {
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(ViewOf(picture))) return {{}, writer.errorString().toStdString()};
+  return {std::vector<std::uint8_t>(data.begin(), data.end()), {}};
+}
+
+}  // namespace document::qt
+
+namespace document {
+
+std::unique_ptr<ImageCodecs> CreatePlatformCodecs() {
+  // Images up to the largest that is opened decode whole where the codec cannot cut them.
+  QImageReader::setAllocationLimit(static_cast<int>(kMaxImageSide * kMaxImageSide * 4 / (1024 * 1024) + 64));
+  return std::make_unique<qt::QtImageCodecs>();
+}
+
+}  // namespace document

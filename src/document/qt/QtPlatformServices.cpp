@@ -1,0 +1,57 @@
+#include "QtPlatformServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "QtImageCodecs.h"
+#include "document/PictureCommands.h"
+
+namespace document::qt {
+
+std::optional<std::string> QtPlatformServices::ChooseFileToOpen() {
+  QFileDialog dialog(&window_, QString::fromUtf8(kOpenTitle), QString(), QString::fromUtf8(kOpenFilter));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+// The extension decides the format; a name without a known one takes the chosen filter's.
+std::optional<SaveChoice> QtPlatformServices::ChooseFileToSave(const std::string& suggested) {
+  const QString png = QString::fromUtf8(kPngFilter);
+  const QString bmp = QString::fromUtf8(kBmpFilter);
+  QFileDialog dialog(&window_, QString::fromUtf8(kSaveTitle), QString::fromStdString(suggested), png + ";;" + bmp);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (FormatOfName(suggested) == FileFormat::Bmp) dialog.selectNameFilter(bmp);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  std::string path = dialog.selectedFiles().front().toStdString();
+  if (const auto format = FormatOfName(path)) return SaveChoice{path, *format};
+  const bool asBmp = dialog.selectedNameFilter() == bmp;
+  return SaveChoice{path + (asBmp ? ".bmp" : ".png"), asBmp ? FileFormat::Bmp : FileFormat::Png};
+}
+
+DecodeResult QtPlatformServices::DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
+                                             std::int32_t maxHeight) {
+  return codecs_->DecodeImage(bytes, maxWidth, maxHeight);
+}
+
+EncodeResult QtPlatformServices::EncodePng(const graphics::TBitmap& picture) { return codecs_->EncodePng(picture); }
+
+void QtPlatformServices::PutOnClipboard(const graphics::TBitmap& picture) {
+  QApplication::clipboard()->setImage(ViewOf(picture).copy());
+}
+
+std::optional<RasterImage> QtPlatformServices::ClipboardImage(std::int32_t maxWidth, std::int32_t maxHeight) {
+  const QImage image = QApplication::clipboard()->image();
+  if (image.isNull()) return std::nullopt;
+  return CutOnBlack(image, maxWidth, maxHeight);
+}
+
+void QtPlatformServices::ShowError(const std::string& message) {
+  QMessageBox::critical(&window_, QApplication::applicationName(), QString::fromStdString(message));
+}
+
+}  // namespace document::qt

@@ -1,0 +1,35 @@
+#pragma once
+// The picture commands' platform in the Qt program: Qt's file dialogs with Slovak titles, Qt's
+// codecs, the system clipboard and a message box over the window.
+#include <QWidget>
+
+#include "document/PictureFiles.h"
+
+namespace document::qt {
+
+// The dialogs' titles and filters.
+inline const char* const kOpenTitle = "Otvoriť obrázok";
+inline const char* const kSaveTitle = "Uložiť obrázok";
+inline const char* const kOpenFilter = "Obrázky (*.png *.bmp *.jpg *.jpeg *.gif);;Všetky súbory (*)";
+inline const char* const kPngFilter = "Obrázok PNG (*.png)";
+inline const char* const kBmpFilter = "Obrázok BMP, 24 bitov (*.bmp)";
+
+class QtPlatformServices final : public PlatformServices {
+ public:
+  explicit QtPlatformServices(QWidget& window) : window_(window), codecs_(CreatePlatformCodecs()) {}
+
+  std::optional<std::string> ChooseFileToOpen() override;
+  std::optional<SaveChoice> ChooseFileToSave(const std::string& suggested) override;
+  DecodeResult DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
+                           std::int32_t maxHeight) override;
+  EncodeResult EncodePng(const graphics::TBitmap& picture) override;
+  void PutOnClipboard(const graphics::TBitmap& picture) override;
+  std::optional<RasterImage> ClipboardImage(std::int32_t maxWidth, std::int32_t maxHeight) override;
+  void ShowError(const std::string& message) override;
+
+ private:
+  QWidget& window_;
+  std::unique_ptr<ImageCodecs> codecs_;
+};
+
+}  // namespace document::qt

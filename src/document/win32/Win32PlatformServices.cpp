@@ -1,0 +1,136 @@
+#include "Win32PlatformServices.h"
+
+#include <commdlg.h>
+
+#include <cstring>
+
+#include "WicCodecs.h"
+#include "WideText.h"
+#include "document/BmpFormat.h"
+#include "document/PictureCommands.h"
+
+namespace document::win32 {
+namespace {
+
+// Filters as the dialogs take them: pairs of caption and pattern, each ending with a zero.
+const wchar_t kOpenFilter[] = L"Obrázky (*.png; *.bmp; *.jpg; *.jpeg; *.gif)\0*.png;*.bmp;*.jpg;*.jpeg;*.gif\0"
+                              L"Všetky súbory (*.*)\0*.*\0";
+const wchar_t kSaveFilter[] = L"Obrázok PNG (*.png)\0*.png\0Obrázok BMP, 24 bitov (*.bmp)\0*.bmp\0";
+constexpr DWORD kBmpFilterIndex = 2;
+constexpr std::size_t kFileHeaderSize = 14;
+
+UINT PngClipboardFormat() { return RegisterClipboardFormatW(L"PNG"); }
+
+std::vector<std::uint8_t> ClipboardBytes(UINT format) {
+  std::vector<std::uint8_t> bytes;
+  HANDLE data = GetClipboardData(format);
+  if (!data) return bytes;
+  if (const auto* from = static_cast<const std::uint8_t*>(GlobalLock(data))) {
+    bytes.assign(from, from + GlobalSize(data));
+    GlobalUnlock(data);
+  }
+  return bytes;
+}
+
+bool PutClipboardBytes(UINT format, const std::uint8_t* bytes, std::size_t size) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+  if (!memory) return false;
+  std::memcpy(GlobalLock(memory), bytes, size);
+  GlobalUnlock(memory);
+  if (SetClipboardData(format, memory)) return true;
+  GlobalFree(memory);
+  return false;
+}
+
+// A CF_DIB is a bitmap file without its 14-byte file header: put one in front.
+std::vector<std::uint8_t> BitmapFileOfDib(const std::vector<std::uint8_t>& dib) {
+  if (dib.size() < sizeof(BITMAPINFOHEADER)) return {};
+  BITMAPINFOHEADER header;
+  std::memcpy(&header, dib.data(), sizeof header);
+  std::size_t colours = header.biClrUsed;
+  if (colours == 0 && header.biBitCount <= 8) colours = std::size_t{1} << header.biBitCount;
+  std::size_t masks = header.biSize == sizeof(BITMAPINFOHEADER) && header.biCompression == BI_BITFIELDS ? 12 : 0;
+  const std::uint32_t offset = static_cast<std::uint32_t>(kFileHeaderSize + header.biSize + masks + colours * 4);
+  const std::uint32_t size = static_cast<std::uint32_t>(kFileHeaderSize + dib.size());
+  std::vector<std::uint8_t> file{'B', 'M'};
+  for (std::uint32_t value : {size, 0u, offset})
+    for (int i = 0; i < 4; ++i) file.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  file.insert(file.end(), dib.begin(), dib.end());
+  return file;
+}
+
+}  // namespace
+
+std::optional<std::string> Win32PlatformServices::ChooseFileToOpen() {
+  wchar_t path[MAX_PATH * 4] = L"";
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = window_;
+  dialog.lpstrFilter = kOpenFilter;
+  dialog.lpstrFile = path;
+  dialog.nMaxFile = static_cast<DWORD>(std::size(path));
+  dialog.lpstrTitle = L"Otvoriť obrázok";
+  dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+  if (!GetOpenFileNameW(&dialog)) return std::nullopt;
+  return Utf8(path);
+}
+
+// The extension decides the format; a name without a known one takes the chosen filter's.
+std::optional<SaveChoice> Win32PlatformServices::ChooseFileToSave(const std::string& suggested) {
+  wchar_t path[MAX_PATH * 4] = L"";
+  const std::wstring start = Wide(suggested);
+  if (start.size() < std::size(path)) start.copy(path, start.size());
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = window_;
+  dialog.lpstrFilter = kSaveFilter;
+  dialog.nFilterIndex = FormatOfName(suggested) == FileFormat::Bmp ? kBmpFilterIndex : 1;
+  dialog.lpstrFile = path;
+  dialog.nMaxFile = static_cast<DWORD>(std::size(path));
+  dialog.lpstrTitle = L"Uložiť obrázok";
+  dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+  if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+  const std::string chosen = Utf8(path);
+  if (const auto format = FormatOfName(chosen)) return SaveChoice{chosen, *format};
+  const bool asBmp = dialog.nFilterIndex == kBmpFilterIndex;
+  return SaveChoice{chosen + (asBmp ? ".bmp" : ".png"), asBmp ? FileFormat::Bmp : FileFormat::Png};
+}
+
+DecodeResult Win32PlatformServices::DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
+                                                std::int32_t maxHeight) {
+  return codecs_->DecodeImage(bytes, maxWidth, maxHeight);
+}
+
+EncodeResult Win32PlatformServices::EncodePng(const graphics::TBitmap& picture) { return codecs_->EncodePng(picture); }
+
+// Other programs take the DIB; those that keep colours exactly prefer the PNG.
+void Win32PlatformServices::PutOnClipboard(const graphics::TBitmap& picture) {
+  if (!OpenClipboard(window_)) return;
+  EmptyClipboard();
+  const std::vector<std::uint8_t> bmp = EncodeBmp(picture);
+  PutClipboardBytes(CF_DIB, bmp.data() + kFileHeaderSize, bmp.size() - kFileHeaderSize);
+  const EncodeResult png = codecs_->EncodePng(picture);
+  if (png.problem.empty()) PutClipboardBytes(PngClipboardFormat(), png.bytes.data(), png.bytes.size());
+  CloseClipboard();
+}
+
+std::optional<RasterImage> Win32PlatformServices::ClipboardImage(std::int32_t maxWidth, std::int32_t maxHeight) {
+  if (!OpenClipboard(window_)) return std::nullopt;
+  std::optional<DecodeResult> decoded;
+  if (IsClipboardFormatAvailable(PngClipboardFormat())) {
+    decoded = codecs_->DecodeImage(ClipboardBytes(PngClipboardFormat()), maxWidth, maxHeight);
+  } else if (IsClipboardFormatAvailable(CF_DIB)) {
+    const std::vector<std::uint8_t> file = BitmapFileOfDib(ClipboardBytes(CF_DIB));
+    decoded = DecodeBmp(file, maxWidth, maxHeight);
+    if (!decoded) decoded = codecs_->DecodeImage(file, maxWidth, maxHeight);
+  }
+  CloseClipboard();
+  if (!decoded || !decoded->problem.empty()) return std::nullopt;
+  return std::move(decoded->image);
+}
+
+void Win32PlatformServices::ShowError(const std::string& message) {
+  MessageBoxW(window_, Wide(message).c_str(), L"kresbar", MB_OK | MB_ICONERROR);
+}
+
+}  // namespace document::win32

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# xvfb-picture-commands.sh PROGRAM WORKDIR: the real program on an X server of its own, driven
+# with xdotool: a white rectangle dragged, Ctrl+Z (the drawing area equals the black picture
+# again), Ctrl+Y (the rectangle is back), then Ctrl+S with the file dialog driven by keys: the
+# file written holds, pixel for pixel, canvas-replay's picture. WORKDIR keeps the screenshots.
+set -euo pipefail
+program=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+replay=${CANVAS_REPLAY:?CANVAS_REPLAY names the canvas-replay tool}
+
+window_x=558 window_y=134
+image_x=$((window_x + 296)) image_y=$((window_y + 24))
+
+xvfb_pid="" program_pid=""
+stop() {
+  if [ -n "$1" ]; then kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; fi
+}
+cleanup() { stop "$program_pid"; stop "$xvfb_pid"; }
+trap cleanup EXIT
+
+# The first of :81 to :85 on which an X server of ours comes up (another run may hold one).
+start_xvfb() {
+  Xvfb "$1" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    DISPLAY=$1 xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+display=""
+for n in 81 82 83 84 85; do
+  [ -e /tmp/.X$n-lock ] && continue
+  if start_xvfb ":$n"; then display=:$n; break; fi
+  stop "$xvfb_pid"; xvfb_pid=""
+done
+[ -n "$display" ] || { echo "no X server could be started on :81 to :85"; exit 1; }
+export DISPLAY=$display
+
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' >/dev/null
+sleep 0.5
+
+move_in_image() { xdotool mousemove "$((image_x + $1))" "$((image_y + $2))"; sleep 0.15; }
+failures=0
+# The drawing area on the screen against canvas-replay's picture of the script.
+expect_screen() {
+  local name=$1 differing
+  "$replay" "$work/$name.canvas" "$work/$name.ppm"
+  import -window root "$work/$name-screen.png"
+  convert "$work/$name-screen.png" -crop "608x496+$image_x+$image_y" +repage "$work/$name-area.png"
+  differing=$(compare -metric AE "$work/$name-area.png" "$work/$name.ppm" null: 2>&1 || true)
+  echo "$name: $differing pixels of the drawing area differ from canvas-replay"
+  [ "$differing" = 0 ] || failures=$((failures + 1))
+}
+
+printf 'brush 0 0\nfillrect 0 0 924 534\npen 0xFFFFFF 6\n' >"$work/black.canvas"
+cp "$work/black.canvas" "$work/rectangle.canvas"
+echo "rect 100 80 400 300" >>"$work/rectangle.canvas"
+
+# The pen-width slider one step right from the keyboard: a white pen of width 6.
+xdotool mousemove "$((window_x + 40))" "$((window_y + 248))" click 1; sleep 0.2
+xdotool key Right; sleep 0.1
+xdotool mousemove "$((window_x + 207))" "$((window_y + 91))" click 1; sleep 0.2   # obdlznik
+move_in_image 100 80; xdotool mousedown 1; sleep 0.15
+move_in_image 200 150; move_in_image 400 300; xdotool mouseup 1; sleep 0.3
+expect_screen rectangle
+xdotool key ctrl+z; sleep 0.4
+expect_screen black
+xdotool key ctrl+y; sleep 0.4
+expect_screen rectangle
+
+xdotool key ctrl+s
+timeout 10 xdotool search --sync --onlyvisible --name 'Uložiť obrázok' >/dev/null
+sleep 0.5
+xdotool type --delay 20 "$work/saved"
+xdotool key Return
+for _ in $(seq 50); do [ -s "$work/saved.png" ] && break; sleep 0.1; done
+differing=$(compare -metric AE "$work/saved.png" "$work/rectangle.ppm" null: 2>&1 || true)
+echo "saved.png: $differing pixels differ from canvas-replay"
+[ "$differing" = 0 ] || failures=$((failures + 1))
+kill -0 "$program_pid"
+exit "$failures"

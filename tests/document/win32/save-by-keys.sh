@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# save-by-keys.sh WINE_RUN CANVAS_REPLAY WORKDIR: the Windows program under wine on a virtual
+# X display: a teal rectangle dragged, Ctrl+S, the common file dialog answered by typing a
+# name and Enter; the file written holds canvas-replay's picture pixel for pixel, and a second
+# Ctrl+S writes again without asking. Then a right click on the window's background opens the
+# menu, and its entry "Späť" (chosen with the keys) takes the rectangle back. WORKDIR keeps
+# the files and screenshots.
+set -euo pipefail
+source "$(dirname "$0")/../../win32/x-display.sh"
+wine_run=$1 replay=$2 work=$3
+rm -rf "$work"
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+
+readonly CLIENT_X=558 CLIENT_Y=134 IMAGE_X=296 IMAGE_Y=24
+xvfb_pid="" program_pid=""
+cleanup() {
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+fail() { echo "save-by-keys: $*" >&2; exit 1; }
+
+start_display "$work"
+"$wine_run" src/kresbar/kresbar.exe >"$work/program.log" 2>&1 &
+program_pid=$!
+wait_for() {  # wait_for TITLE: until a visible window of that name shows
+  for _ in $(seq 240); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+    sleep 0.5
+  done
+  fail "no window \"$1\""
+}
+wait_for '^PelunkaKresli$'
+sleep 1
+
+click_at() { xdotool mousemove $((CLIENT_X + $1)) $((CLIENT_Y + $2)) click "${3:-1}"; sleep 0.5; }
+in_image() { xdotool mousemove $((CLIENT_X + IMAGE_X + $1)) $((CLIENT_Y + IMAGE_Y + $2)); sleep 0.3; }
+area_differs_from() {  # area_differs_from PPM NAME: pixels of the drawing area on the screen that differ
+  import -window root "$work/$2.png"
+  convert "$work/$2.png" -crop "608x496+$((CLIENT_X + IMAGE_X))+$((CLIENT_Y + IMAGE_Y))" +repage "$work/$2-area.png"
+  compare -metric AE "$work/$2-area.png" "$1" null: 2>&1 || true
+}
+
+click_at 60 $((34 + 6 * 27 + 13))   # clTeal in the pen colour list
+click_at 207 91                      # obdlznik
+in_image 100 100; xdotool mousedown 1; sleep 0.3
+in_image 200 150; in_image 300 220; xdotool mouseup 1; sleep 0.5
+
+printf 'brush 0 0\nfillrect 0 0 924 534\npen 0x808000 1\n' >"$work/black.canvas"
+cp "$work/black.canvas" "$work/rectangle.canvas"
+echo "rect 100 100 300 220" >>"$work/rectangle.canvas"
+"$replay" "$work/black.canvas" "$work/black.ppm"
+"$replay" "$work/rectangle.canvas" "$work/rectangle.ppm"
+
+xdotool key ctrl+s
+wait_for 'Uložiť obrázok'
+sleep 2
+windows_name="Z:${work//\//\\}\\saved"
+xdotool type --delay 30 "$windows_name"
+xdotool key Return
+for _ in $(seq 60); do [ -s "$work/saved.png" ] && break; sleep 0.5; done
+failures=0
+differing=$(compare -metric AE "$work/saved.png" "$work/rectangle.ppm" null: 2>&1 || true)
+echo "saved.png: $differing pixels differ from canvas-replay"
+[ "$differing" = 0 ] || failures=$((failures + 1))
+
+# The menu on the background: its first entry takes the rectangle back; then Ctrl+S saves
+# again without a dialog, replacing the file.
+click_at 285 300 3
+sleep 1
+xdotool key Down Return   # the first entry: Späť
+sleep 1
+differing=$(area_differs_from "$work/black.ppm" after-menu-undo)
+echo "after Späť from the menu: $differing pixels differ from the black picture"
+[ "$differing" = 0 ] || failures=$((failures + 1))
+rm -f "$work/saved.png"
+xdotool key ctrl+s
+for _ in $(seq 60); do [ -s "$work/saved.png" ] && break; sleep 0.5; done
+if xdotool search --onlyvisible --name 'Uložiť obrázok' >/dev/null 2>&1; then
+  echo "the second Ctrl+S asked for a name"; failures=$((failures + 1))
+fi
+differing=$(compare -metric AE "$work/saved.png" "$work/black.ppm" null: 2>&1 || true)
+echo "saved.png again: $differing pixels differ from the black picture"
+[ "$differing" = 0 ] || failures=$((failures + 1))
+exit "$failures"

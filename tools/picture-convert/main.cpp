@@ -1,0 +1,33 @@
+// picture-convert IN OUT: reads IN as the drawing program opens a file (the top-left corner
+// of a 608 x 496 picture, on black) and writes that picture to OUT as the program saves it,
+// PNG or 24-bit BMP by OUT's extension. Refusals print the program's message; exit status 1.
+#include <cstdio>
+
+#include "document/PictureCommands.h"
+#include "document/PictureFiles.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: picture-convert IN OUT\n");
+    return 2;
+  }
+  const std::string in = argv[1], out = argv[2];
+  const auto format = document::FormatOfName(out);
+  if (!format) {
+    std::fprintf(stderr, "picture-convert: %s: the name ends neither in .png nor in .bmp\n", out.c_str());
+    return 2;
+  }
+  const std::unique_ptr<document::ImageCodecs> codecs = document::CreatePlatformCodecs();
+  constexpr std::int32_t kWidth = 608, kHeight = 496;
+  const document::DecodeResult decoded = document::ReadPictureFile(in, *codecs, kWidth, kHeight);
+  if (!decoded.problem.empty()) {
+    std::fprintf(stderr, "%s: %s: %s\n", document::kOpenFailed, in.c_str(), decoded.problem.c_str());
+    return 1;
+  }
+  const std::string problem = document::WritePictureFile(out, *format, document::OnBlack(decoded.image, kWidth, kHeight), *codecs);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "%s: %s: %s\n", document::kSaveFailed, out.c_str(), problem.c_str());
+    return 1;
+  }
+  return 0;
+}
