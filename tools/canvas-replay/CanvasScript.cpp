@@ -5,6 +5,8 @@
 #include <limits>
 #include <ostream>
 
+#include "text/QuotedWord.h"
+
 namespace canvas_script {
 namespace {
 
@@ -66,24 +68,15 @@ bool ParseNumber(std::string_view word, std::int64_t lo, std::int64_t hi, std::i
   return true;
 }
 
-std::string Quoted(std::string_view word) {
-  std::string quoted;
-  quoted.reserve(word.size() + 2);
-  quoted += '\'';
-  quoted.append(word);
-  quoted += '\'';
-  return quoted;
-}
-
 // Fills command from the words of one line, or returns the error.
 std::string ParseLine(const std::vector<std::string_view>& words, Command& command) {
   const Syntax* syntax = nullptr;
   for (const Syntax& s : kSyntax) {
     if (s.name == words[0]) syntax = &s;
   }
-  if (!syntax) return "unknown operation " + Quoted(words[0]);
+  if (!syntax) return "unknown operation " + text::QuotedWord(words[0]);
   if (static_cast<int>(words.size()) - 1 != syntax->operands) {
-    return Quoted(words[0]) + " takes " + std::to_string(syntax->operands) + " numbers, not " +
+    return text::QuotedWord(words[0]) + " takes " + std::to_string(syntax->operands) + " numbers, not " +
            std::to_string(words.size() - 1);
   }
   command.op = syntax->op;
@@ -103,7 +96,7 @@ std::string ParseLine(const std::vector<std::string_view>& words, Command& comma
     }
     std::int64_t value = 0;
     const std::string_view word = words[static_cast<std::size_t>(i) + 1];
-    if (!ParseNumber(word, lo, hi, value)) return std::string("bad ") + what + " " + Quoted(word);
+    if (!ParseNumber(word, lo, hi, value)) return std::string("bad ") + what + " " + text::QuotedWord(word);
     command.args[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
   }
   return {};
