@@ -3,10 +3,10 @@
 // picture as binary PPM. A bad line is reported with its number; exit status 2.
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "CanvasScript.h"
+#include "ScriptFile.h"
 
 namespace {
 
@@ -21,14 +21,13 @@ int main(int argc, char** argv) {
     return kScriptError;
   }
   const std::string scriptPath = argv[1], outPath = argv[2];
-  std::ifstream in(scriptPath, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = canvas_script::ReadScriptFile(scriptPath);
+  if (!text) {
     std::fprintf(stderr, "canvas-replay: cannot read %s\n", scriptPath.c_str());
     return kInputError;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 
-  const canvas_script::ParseResult script = canvas_script::Parse(text);
+  const canvas_script::ParseResult script = canvas_script::Parse(*text);
   if (!script.Ok()) {
     std::fprintf(stderr, "%s:%d: %s\n", scriptPath.c_str(), script.errorLine, script.error.c_str());
     return kScriptError;
