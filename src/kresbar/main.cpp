@@ -35,5 +35,5 @@ int main() {
   if (window && window->Image1 && window->zmaz && !ui::Application->Terminated())
     commands = document::AttachWindowCommands(*window, *window->Image1, *window->zmaz);
   ui::Application->Run();
-  return 0;
+  return ui::Application->ExitCode();
 }

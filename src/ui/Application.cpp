@@ -55,13 +55,14 @@ void TApplication::HandleException(std::exception_ptr error) {
     std::cerr << message << '\n';
     return;
   }
-  if (!backend_->ShowException(message)) Terminate();
+  if (!backend_->ShowException(ExceptionReport::GoOnOrEnd, message)) Terminate();
 }
 
 void TApplication::ReportFatal(std::exception_ptr error) {
+  failed_ = true;
   std::string message = ExceptionMessage(error);
   if (backend_) {
-    backend_->ShowException(message);
+    backend_->ShowException(ExceptionReport::Fatal, message);
   } else {
     std::cerr << message << '\n';
   }

@@ -214,11 +214,12 @@ TEST_F(DescriptionReaderTest, FormWithoutADescriptionFailsWhileOneIsRequired) {
 TEST_F(DescriptionReaderTest, ApplicationReportsAWindowWithoutItsDescription) {
   formreplay::HeadlessSession session;
   EXPECT_EQ(session.NewWindow<TSmallForm>(), nullptr);
-  ASSERT_EQ(session.Backend().exceptionReports.size(), 1u);
-  EXPECT_EQ(session.Backend().exceptionReports[0],
+  ASSERT_EQ(session.Backend().fatalReports.size(), 1u);
+  EXPECT_EQ(session.Backend().fatalReports[0],
             "Form resource TSmallForm not found. For resourceless forms CreateNew constructor must be used. "
             "See the global variable RequireDerivedFormResource.");
   EXPECT_TRUE(session.Application().Terminated());
+  EXPECT_EQ(session.Application().ExitCode(), 1);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ void WindowTest::NewWindow() {
   platno::y0 = 0;
   platno::bmp.reset();
   window = session.NewWindow<RecordingWindow>();
-  ASSERT_NE(window, nullptr) << session.Backend().exceptionReports.front();
+  ASSERT_NE(window, nullptr) << session.Backend().fatalReports.front();
 }
 
 void WindowTest::Play(std::string_view script) {

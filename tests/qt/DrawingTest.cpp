@@ -1,7 +1,8 @@
 // Drawing through the real window: what the drawing area shows after a drag with each tool is,
 // pixel for pixel, what canvas-replay draws for the same canvas operations; a left drag goes
 // on outside the window; the clear button clears the client rectangle of the resized window;
-// an exception in a handler is reported and the user goes on or ends the program.
+// an exception in a handler is reported and the user goes on or ends the program; one in
+// start-up is reported with only a way to close and ends the program with exit code 1.
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include "InputScript.h"
 #include "ProgramFixture.h"
 #include "ui/Application.h"
+#include "ui/Exceptions.h"
+#include "ui/Form.h"
 
 using namespace kresbar_test;
 
@@ -50,18 +53,31 @@ class PaintRecorder : public QObject {
   }
 };
 
-// Answers the next message box with the button of that text, once it shows; its text lands
-// in *text.
-void AnswerMessageBox(const QString& button, QString* text) {
+// Answers the next message box with the button of that text (shortcut marks left out), once
+// it shows; its text lands in *text, its buttons' texts in *buttons.
+void AnswerMessageBox(const QString& button, QString* text, QStringList* buttons = nullptr) {
   QTimer::singleShot(0, [=] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
     *text = box->text();
+    if (buttons) buttons->clear();
     for (QAbstractButton* b : box->buttons()) {
-      if (b->text() == button) b->click();
+      const QString caption = b->text().remove('&');
+      if (buttons) buttons->append(caption);
+      if (caption == button) b->click();
     }
   });
 }
+
+QString Report(ui::ExceptionReport kind, const std::string& message) {
+  return QString::fromStdString(ui::ExceptionReportText(kind, message));
+}
+
+class TUndescribed : public ui::TForm {
+ public:
+  using TForm::TForm;
+  std::string_view ClassName() const override { return "TUndescribed"; }
+};
 
 }  // namespace
 
@@ -156,9 +172,11 @@ class DrawingTest : public QObject {
   void ExceptionReport() {
     QString reported;
     Form().guma->OnClick = [](ui::TObject*) { throw std::runtime_error("guma is worn out"); };
-    AnswerMessageBox("Continue", &reported);
+    QStringList buttons;
+    AnswerMessageBox("Yes", &reported, &buttons);
     Play("click guma");
-    QCOMPARE(reported, QString("guma is worn out"));
+    QCOMPARE(reported, Report(ui::ExceptionReport::GoOnOrEnd, "guma is worn out"));
+    QCOMPARE(buttons, QStringList({"Yes", "No"}));
     QVERIFY(!ui::Application->Terminated());
 
     Play("row ColorListBox2 15; click obdlznik");  // the program goes on
@@ -171,17 +189,32 @@ class DrawingTest : public QObject {
     };
     bool capturedDuringReport = true;
     QTimer::singleShot(0, [&] { capturedDuringReport = Form().Image1->MouseCaptured(); });
-    AnswerMessageBox("Continue", &reported);
+    AnswerMessageBox("Yes", &reported);
     Play("press Image1 50 50");
-    QCOMPARE(reported, QString("no more ink"));
+    QCOMPARE(reported, Report(ui::ExceptionReport::GoOnOrEnd, "no more ink"));
     QVERIFY(!capturedDuringReport);
     Play("release Image1 50 50");
 
     reported.clear();
-    AnswerMessageBox("End program", &reported);
+    AnswerMessageBox("No", &reported);
     Play("click guma");
-    QCOMPARE(reported, QString("guma is worn out"));
+    QCOMPARE(reported, Report(ui::ExceptionReport::GoOnOrEnd, "guma is worn out"));
     QVERIFY(ui::Application->Terminated());
+    QCOMPARE(ui::Application->ExitCode(), 0);
+  }
+
+  // A window class without its description: the report can only be closed, and the program
+  // ends as having failed.
+  void FatalReport() {
+    QString reported;
+    QStringList buttons;
+    AnswerMessageBox("OK", &reported, &buttons);
+    TUndescribed* form = nullptr;
+    ui::Application->CreateForm(form);
+    QCOMPARE(reported, Report(ui::ExceptionReport::Fatal, ui::EResNotFound::FormatMessage("TUndescribed")));
+    QCOMPARE(buttons, QStringList({"OK"}));
+    QVERIFY(ui::Application->Terminated());
+    QCOMPARE(ui::Application->ExitCode(), 1);
   }
 };
 

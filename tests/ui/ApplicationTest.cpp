@@ -33,6 +33,7 @@ TEST(ExceptionReport, UserChoosingToEndTerminatesTheApplication) {
   button.UserClick();
   EXPECT_EQ(scoped.headless->exceptionReports, std::vector<std::string>{"Unknown exception"});
   EXPECT_TRUE(scoped.app.Terminated());
+  EXPECT_EQ(scoped.app.ExitCode(), 0);  // the user ended it: not a failure
 }
 
 class ColourScheme : public ui::headless::HeadlessBackend {

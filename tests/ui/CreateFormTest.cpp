@@ -125,7 +125,9 @@ TEST_F(CreateForm, ExceptionInFormCreateIsReportedAndTheProgramGoesOn) {
   TToolForm::failInCreate = true;
   scoped.app.CreateForm(ToolForm);
   EXPECT_EQ(scoped.headless->exceptionReports, std::vector<std::string>{"create failed"});
+  EXPECT_TRUE(scoped.headless->fatalReports.empty());
   EXPECT_FALSE(scoped.app.Terminated());
+  EXPECT_EQ(scoped.app.ExitCode(), 0);
   EXPECT_EQ(scoped.app.MainForm(), ToolForm);
 }
 
@@ -133,8 +135,10 @@ TEST_F(CreateForm, MissingDescriptionIsReportedAndEndsTheProgram) {
   withDescription = false;
   scoped.app.CreateForm(ToolForm);
   EXPECT_NE(ToolForm, nullptr);
-  EXPECT_EQ(scoped.headless->exceptionReports, std::vector<std::string>{ui::EResNotFound::FormatMessage("TToolForm")});
+  EXPECT_EQ(scoped.headless->fatalReports, std::vector<std::string>{ui::EResNotFound::FormatMessage("TToolForm")});
+  EXPECT_TRUE(scoped.headless->exceptionReports.empty());
   EXPECT_TRUE(scoped.app.Terminated());
+  EXPECT_EQ(scoped.app.ExitCode(), 1);
   EXPECT_EQ(scoped.app.MainForm(), nullptr);
 }
 
@@ -154,8 +158,9 @@ TEST(CreateFormFailure, NativeWindowFailureIsReportedAndEndsTheProgram) {
   app.SetBackend(std::move(backend));
   ui::TForm* form = nullptr;
   app.CreateForm(form);  // no description and none required: an empty form
-  EXPECT_EQ(display->exceptionReports, std::vector<std::string>{"cannot create the window"});
+  EXPECT_EQ(display->fatalReports, std::vector<std::string>{"cannot create the window"});
   EXPECT_TRUE(app.Terminated());
+  EXPECT_EQ(app.ExitCode(), 1);
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ class HeadlessSession {
 
   // Creates a window of class F as the program does; a TPelunkaKresli (or a class derived
   // from it) is stored in platno::PelunkaKresli too. nullptr when creating it failed; the
-  // report is in Backend().exceptionReports.
+  // report is in Backend().fatalReports.
   template <class F>
   F* NewWindow() {
     F* window = nullptr;
     application_->CreateForm(window);
     if constexpr (std::is_base_of_v<platno::TPelunkaKresli, F>) platno::PelunkaKresli = window;
-    return Backend().exceptionReports.empty() ? window : nullptr;
+    return Backend().fatalReports.empty() ? window : nullptr;
   }
 
   ui::TApplication& Application() { return *application_; }

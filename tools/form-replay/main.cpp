@@ -28,7 +28,7 @@ int Replay(const char* scriptPath, const char* outPath) {
   formreplay::HeadlessSession session;
   platno::TPelunkaKresli* window = session.NewWindow<platno::TPelunkaKresli>();
   if (!window) {
-    std::cerr << "form-replay: " << session.Backend().exceptionReports.front() << '\n';
+    std::cerr << "form-replay: " << session.Backend().fatalReports.front() << '\n';
     return 1;
   }
   try {

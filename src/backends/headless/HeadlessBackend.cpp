@@ -14,7 +14,11 @@ void HeadlessBackend::CreateHandles(TControl& control) {
     for (TControl* child : parent->Controls()) CreateHandles(*child);
 }
 
-bool HeadlessBackend::ShowException(const std::string& message) {
+bool HeadlessBackend::ShowException(ExceptionReport kind, const std::string& message) {
+  if (kind == ExceptionReport::Fatal) {
+    fatalReports.push_back(message);
+    return false;
+  }
   exceptionReports.push_back(message);
   return goOnAfterException;
 }

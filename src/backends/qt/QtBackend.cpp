@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include "DisplayCheck.h"
 #include "FormWindow.h"
@@ -66,13 +65,13 @@ void QtBackend::Run(TForm& mainForm) {
 
 void QtBackend::Quit() { QApplication::quit(); }
 
-bool QtBackend::ShowException(const std::string& message) {
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString::fromStdString(message));
-  QPushButton* goOn = box.addButton("Continue", QMessageBox::AcceptRole);
-  box.addButton("End program", QMessageBox::DestructiveRole);
-  box.setDefaultButton(goOn);
-  box.exec();
-  return box.clickedButton() == goOn;
+bool QtBackend::ShowException(ExceptionReport kind, const std::string& message) {
+  const bool fatal = kind == ExceptionReport::Fatal;
+  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
+                  QString::fromStdString(ExceptionReportText(kind, message)),
+                  fatal ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(fatal ? QMessageBox::Ok : QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
 }
 
 TColor QtBackend::SystemColor(int index) { return PaletteSystemColor(index); }

@@ -42,11 +42,11 @@ void Win32Backend::Run(TForm& mainForm) {
 
 void Win32Backend::Quit() { PostQuitMessage(0); }
 
-bool Win32Backend::ShowException(const std::string& message) {
+bool Win32Backend::ShowException(ExceptionReport kind, const std::string& message) {
   HWND owner = GetActiveWindow();
-  std::wstring text = Widen(message) + L"\n\nGo on with the program? (No ends it.)";
-  int answer = MessageBoxW(owner, text.c_str(), L"kresbar", MB_YESNO | MB_ICONERROR | MB_TASKMODAL);
-  return answer != IDNO;
+  const std::wstring text = Widen(ExceptionReportText(kind, message));
+  const UINT buttons = kind == ExceptionReport::Fatal ? MB_OK : MB_YESNO;
+  return MessageBoxW(owner, text.c_str(), L"kresbar", buttons | MB_ICONERROR | MB_TASKMODAL) == IDYES;
 }
 
 TColor Win32Backend::SystemColor(int index) {

@@ -42,8 +42,9 @@ class TApplication : public TComponent {
   // Creates a form of class F owned by the application and stores it in var before its
   // description is read; then reads the description (LoadForm), raises OnCreate, makes the
   // first form the main form and has the back end create its native window, hidden.
-  // An exception while constructing, reading or making the native window is reported and
-  // ends the program; one escaping OnCreate is reported as from any handler.
+  // An exception while constructing, reading or making the native window is reported as
+  // fatal and ends the program with a non-zero ExitCode(); one escaping OnCreate is
+  // reported as from any handler.
   template <class F>
   void CreateForm(F*& var) {
     static_assert(std::is_base_of_v<TForm, F>, "CreateForm takes a form class");
@@ -64,6 +65,8 @@ class TApplication : public TComponent {
   void Run();
   void Terminate();
   bool Terminated() const { return terminated_; }
+  // The program's exit code: 0, or 1 once a fatal exception has been reported.
+  int ExitCode() const { return failed_ ? 1 : 0; }
 
   // Reports an exception that escaped a handler; the user goes on or ends the program.
   void HandleException(std::exception_ptr error);
@@ -80,6 +83,7 @@ class TApplication : public TComponent {
   std::unique_ptr<Backend> backend_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  bool failed_ = false;
 };
 
 // The program's application object. Tests may point it at an instance of their own.

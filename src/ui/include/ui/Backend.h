@@ -9,6 +9,7 @@
 // list's rows are the models' rules, the same for every back end.
 #include <string>
 
+#include "ui/ExceptionReport.h"
 #include "ui/Types.h"
 
 namespace ui {
@@ -27,8 +28,10 @@ class Backend {
   virtual void Run(TForm& mainForm) = 0;
   // Ends the message loop at its next turn (the application was told to terminate).
   virtual void Quit() {}
-  // Shows the report of an exception in a message box; true: go on, false: end the program.
-  virtual bool ShowException(const std::string& message) = 0;
+  // Shows the report of an exception in a message box (its text: ExceptionReportText).
+  // GoOnOrEnd: true, the user goes on; false, the user ends the program. Fatal: the only
+  // choice is to close the box; the answer is false.
+  virtual bool ShowException(ExceptionReport kind, const std::string& message) = 0;
   // The desktop's current colour of a system colour index, as $00BBGGRR.
   virtual TColor SystemColor(int index) = 0;
 };

@@ -18,13 +18,15 @@ class HeadlessBackend : public Backend {
   void Initialize() override {}
   void CreateNativeWindow(TForm& form) override;
   void Run(TForm& mainForm) override { (void)mainForm; }
-  bool ShowException(const std::string& message) override;
+  bool ShowException(ExceptionReport kind, const std::string& message) override;
   TColor SystemColor(int index) override;
 
   // What ShowException answers: true, go on; false, end the program.
   bool goOnAfterException = true;
-  // The reports shown, oldest first.
+  // The messages of the reports shown, oldest first: of handlers' exceptions, and of those
+  // that ended the program.
   std::vector<std::string> exceptionReports;
+  std::vector<std::string> fatalReports;
 
  private:
   void CreateHandles(TControl& control);

@@ -22,7 +22,7 @@ class QtBackend final : public Backend {
   void CreateNativeWindow(TForm& form) override;
   void Run(TForm& mainForm) override;
   void Quit() override;
-  bool ShowException(const std::string& message) override;
+  bool ShowException(ExceptionReport kind, const std::string& message) override;
   TColor SystemColor(int index) override;
 
   // Ends the toolkit while the process still runs: the controls lose their peers, the windows

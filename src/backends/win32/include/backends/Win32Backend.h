@@ -20,7 +20,7 @@ class Win32Backend : public Backend {
   void CreateNativeWindow(TForm& form) override;
   void Run(TForm& mainForm) override;
   void Quit() override;
-  bool ShowException(const std::string& message) override;
+  bool ShowException(ExceptionReport kind, const std::string& message) override;
   TColor SystemColor(int index) override;
 
  private:
