@@ -1,5 +1,7 @@
 #include "ui/Form.h"
 
+#include <algorithm>
+
 namespace ui {
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
@@ -18,7 +20,9 @@ const Published& TForm::PublishedNames() {
 }
 
 void TForm::UserResized(int clientWidth, int clientHeight) {
-  StoreBounds({Left(), Top(), Left() + clientWidth, Top() + clientHeight});
+  const int width = std::clamp(clientWidth, 0, kMaxClientSize);
+  const int height = std::clamp(clientHeight, 0, kMaxClientSize);
+  StoreBounds({Left(), Top(), Left() + width, Top() + height});
 }
 
 void TForm::DoCreate() { Raise(OnCreate); }

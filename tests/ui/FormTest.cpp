@@ -26,6 +26,29 @@ TEST(ClientArea, ResizingChangesClientRectButMovesNoControlAndNotThePicture) {
   EXPECT_EQ(image->Picture().Height(), 496);
 }
 
+// A size no window can have (a script's, or a platform's without a window manager) is taken
+// into the form's bounds instead of wrapping around in Left + width.
+TEST(ClientArea, UserSizesBeyondTheBoundsAreTakenIntoThem) {
+  struct Case {
+    int width, height;
+    ui::TRect client;
+  };
+  constexpr int kMax = ui::TForm::kMaxClientSize;
+  const Case cases[] = {
+      {2147483647, 2147483647, {0, 0, kMax, kMax}},
+      {kMax + 1, 300, {0, 0, kMax, 300}},
+      {-1, -2147483647 - 1, {0, 0, 0, 0}},
+      {kMax, kMax, {0, 0, kMax, kMax}},
+  };
+  for (const Case& c : cases) {
+    ui::TForm form(nullptr);
+    form.SetBounds(558, 134, 924, 534);
+    form.UserResized(c.width, c.height);
+    EXPECT_EQ(form.ClientRect(), c.client) << c.width << " x " << c.height;
+    EXPECT_EQ(form.Left(), 558);
+  }
+}
+
 TEST(Inheritance, ControlsShowTheFormColourAndFontUnlessTheyHaveTheirOwn) {
   ui::TForm form(nullptr);
   form.SetColor(16564913);

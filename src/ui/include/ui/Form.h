@@ -34,7 +34,13 @@ class TForm : public TWinControl {
   // The fields and handlers of the form class, gathered from Publish() on first use.
   const Published& PublishedNames();
 
-  // The back end reports the user's new client size; no control moves or resizes.
+  // The largest client width and height a form takes: above any screen there is (an 8K
+  // screen is 7680 pixels wide), and small enough that its place plus its size never
+  // leaves 32 bits. The back ends keep the native window within it.
+  static constexpr int kMaxClientSize = 16384;
+
+  // The back end reports the user's new client size, taken into 0..kMaxClientSize; no
+  // control moves or resizes.
   void UserResized(int clientWidth, int clientHeight);
 
   // Raises OnCreate (the application does this once the description is loaded).
