@@ -1,5 +1,6 @@
 #include "Player.h"
 
+#include "text/QuotedWord.h"
 #include "ui/Controls.h"
 
 namespace formreplay {
@@ -48,9 +49,9 @@ C& Player::Control(const Action& action, const char* kind) {
   for (ui::TComponent* component : form_.Components()) {
     if (component->Name() != action.name) continue;
     if (auto* control = dynamic_cast<C*>(component)) return *control;
-    throw ScriptError(action.line, "'" + action.name + "' is not " + kind);
+    throw ScriptError(action.line, text::QuotedWord(action.name) + " is not " + kind);
   }
-  throw ScriptError(action.line, "no control '" + action.name + "'");
+  throw ScriptError(action.line, "no control " + text::QuotedWord(action.name));
 }
 
 // A left click: push buttons and radio buttons report it whole; a tool button sees the
@@ -64,9 +65,9 @@ void Player::Click(const Action& action) {
       tool->UserMouseDown(ui::mbLeft);
       return tool->UserMouseUp(ui::mbLeft, true);
     }
-    throw ScriptError(action.line, "'" + action.name + "' is not a button");
+    throw ScriptError(action.line, text::QuotedWord(action.name) + " is not a button");
   }
-  throw ScriptError(action.line, "no control '" + action.name + "'");
+  throw ScriptError(action.line, "no control " + text::QuotedWord(action.name));
 }
 
 void Player::Select(const Action& action) {
@@ -74,7 +75,7 @@ void Player::Select(const Action& action) {
   for (int i = 0; i < list.ItemCount(); ++i) {
     if (list.ItemCaption(i) == action.caption) return list.UserSelect(i);
   }
-  throw ScriptError(action.line, "'" + action.name + "' has no entry '" + action.caption + "'");
+  throw ScriptError(action.line, text::QuotedWord(action.name) + " has no entry " + text::QuotedWord(action.caption));
 }
 
 void Player::Slide(const Action& action) { Control<ui::TTrackBar>(action, "a slider").UserSetPosition(action.a); }

@@ -4,6 +4,9 @@
 #include <optional>
 #include <sstream>
 
+#include "text/QuotedWord.h"
+#include "ui/Form.h"
+
 namespace formreplay {
 namespace {
 
@@ -41,20 +44,20 @@ class LineParser {
     if (command == "down") return Mouse(Action::Kind::Down);
     if (command == "up") return Mouse(Action::Kind::Up);
     if (command == "move") return Point(Action::Kind::Move, 1);
-    if (command == "resize") return Point(Action::Kind::Resize, 1);
-    throw ScriptError(line_, "unknown command '" + command + "'");
+    if (command == "resize") return Resize();
+    throw ScriptError(line_, "unknown command " + text::QuotedWord(command));
   }
 
  private:
   void ExpectWords(std::size_t count) const {
     if (words_.size() != count) {
-      throw ScriptError(line_, "'" + words_[0] + "' takes " + std::to_string(count - 1) + " arguments");
+      throw ScriptError(line_, text::QuotedWord(words_[0]) + " takes " + std::to_string(count - 1) + " arguments");
     }
   }
 
   std::int32_t Int(std::size_t i) const {
     const auto value = ParseInt(words_[i]);
-    if (!value) throw ScriptError(line_, "not a 32-bit integer '" + words_[i] + "'");
+    if (!value) throw ScriptError(line_, "not a 32-bit integer " + text::QuotedWord(words_[i]));
     return *value;
   }
 
@@ -92,10 +95,23 @@ class LineParser {
     return action;
   }
 
+  // A client size the window can have; anything else would only be cut by the window.
+  Action Resize() const {
+    Action action = Point(Action::Kind::Resize, 1);
+    for (std::size_t i : {1u, 2u}) {
+      const std::int32_t size = i == 1 ? action.a : action.b;
+      if (size < 0 || size > ui::TForm::kMaxClientSize) {
+        throw ScriptError(line_, "a client size is 0.." + std::to_string(ui::TForm::kMaxClientSize) + ", not " +
+                                     text::QuotedWord(words_[i]));
+      }
+    }
+    return action;
+  }
+
   Action Mouse(Action::Kind kind) const {
     Action action = Point(kind, 2);
     const auto button = ParseButton(words_[1]);
-    if (!button) throw ScriptError(line_, "unknown mouse button '" + words_[1] + "'");
+    if (!button) throw ScriptError(line_, "unknown mouse button " + text::QuotedWord(words_[1]));
     action.button = *button;
     return action;
   }

@@ -3,25 +3,19 @@
 // Exit status: 0 done, 1 a file cannot be read or written, 2 a bad script line.
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
+#include <string>
 
+#include "CanvasScript.h"
 #include "HeadlessWindow.h"
 #include "Player.h"
-#include "CanvasScript.h"
+#include "ScriptFile.h"
 
 namespace {
 
-bool ReadFile(const char* path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  text = content.str();
-  return static_cast<bool>(in);
-}
-
 int Replay(const char* scriptPath, const char* outPath) {
-  std::string script;
-  if (!ReadFile(scriptPath, script)) {
+  const std::optional<std::string> script = canvas_script::ReadScriptFile(scriptPath);
+  if (!script) {
     std::cerr << "form-replay: cannot read " << scriptPath << '\n';
     return 1;
   }
@@ -32,7 +26,7 @@ int Replay(const char* scriptPath, const char* outPath) {
     return 1;
   }
   try {
-    formreplay::Player(*window, *window->Image1).Play(formreplay::ParseScript(script));
+    formreplay::Player(*window, *window->Image1).Play(formreplay::ParseScript(*script));
   } catch (const formreplay::ScriptError& error) {
     std::cerr << "form-replay: " << scriptPath << ":" << error.Line() << ": " << error.what() << '\n';
     return 2;
