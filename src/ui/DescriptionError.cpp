@@ -1,9 +1,11 @@
 #include "ui/DescriptionReader.h"
 
+#include "text/QuotedWord.h"
+
 namespace ui {
 
 EDescriptionError::EDescriptionError(std::string_view source, int line, std::string_view problem, std::string_view word)
-    : EDescriptionError(Detail{}, source, line, word, std::string(problem) + " '" + std::string(word) + "'") {}
+    : EDescriptionError(Detail{}, source, line, word, std::string(problem) + " " + text::QuotedWord(word)) {}
 
 EDescriptionError::EDescriptionError(Detail, std::string_view source, int line, std::string_view word,
                                      std::string_view detail)

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "graphics/Color.h"
+#include "text/QuotedWord.h"
 #include "ui/Exceptions.h"
 #include "ui/Form.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 std::string Describe(const PropertyValue& v) {
   if (const auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
-  if (const auto* s = std::get_if<std::string>(&v)) return "'" + *s + "'";
+  if (const auto* s = std::get_if<std::string>(&v)) return text::QuotedWord(*s);
   if (const auto* id = std::get_if<Identifier>(&v)) return id->name;
   std::string text = "[";
   for (const auto& name : std::get<IdentifierSet>(v).names) text += (text.size() > 1 ? ", " : "") + name;

@@ -168,6 +168,11 @@ TEST_F(DescriptionReaderTest, ErrorsNameTheDescriptionTheLineAndTheWord) {
       {"text after the last end", "object Small: TSmallForm\nend\nend\n",
        "TSMALLFORM:3: text after the last end 'end'"},
       {"no object", "Left = 5\n", "TSMALLFORM:1: expected 'object' before 'Left'"},
+      {"long class name cut short",
+       "object Small: TSmallForm\n  object Button1: TButton_ThisNameGoesOnLongAfterAnyoneReadsIt\n  end\nend\n",
+       "TSMALLFORM:2: unknown class 'TButton_ThisNameGoesOnLongAfterAnyoneRea'..."},
+      {"control byte in a string", "object Small: TSmallForm\n  Left = 'a'#27'[2J'\nend\n",
+       "TSMALLFORM:2: Left = 'a\\x1B[2J': an integer expected"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
