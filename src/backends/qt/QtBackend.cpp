@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "DisplayCheck.h"
 #include "FormWindow.h"
 #include "PeerFactory.h"
 #include "ProgramIcon.h"
 #include "QtColors.h"
+#include "QtMessages.h"
 #include "ui/Exceptions.h"
 #include "ui/Form.h"
 
@@ -17,6 +21,18 @@ namespace {
 int argumentCount = 1;
 char programName[] = "kresbar";
 char* arguments[] = {programName, nullptr};
+
+// Qt ends the process with exit(1) from inside its loop when the connection to the display
+// breaks. Left to itself, exit() would then run the static application object's destructor,
+// which frees the windows and the toolkit under the loop that is still running; instead the
+// process ends here, before that destructor, with Qt's status.
+bool loopRunning = false;
+
+void EndIfLoopRunning() {
+  if (!loopRunning) return;
+  std::fflush(stdout);
+  std::_Exit(1);
+}
 
 }  // namespace
 
@@ -42,7 +58,9 @@ void QtBackend::Initialize() {
     qunsetenv(scaling);
   QApplication::setApplicationName("kresbar");
   QApplication::setDesktopFileName("kresbar");
+  BeginStartMessages();
   application_ = std::make_unique<QApplication>(argumentCount, arguments);
+  EndStartMessages();
 }
 
 void QtBackend::CreateNativeWindow(TForm& form) {
@@ -59,7 +77,11 @@ void QtBackend::Run(TForm& mainForm) {
   const auto found = windows_.find(&mainForm);
   if (found == windows_.end()) return;
   found->second->show();
+  static const bool endsBeforeTeardown = std::atexit(EndIfLoopRunning) == 0;
+  (void)endsBeforeTeardown;
+  loopRunning = true;
   QApplication::exec();
+  loopRunning = false;
   Shutdown();
 }
 

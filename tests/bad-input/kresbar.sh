@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# kresbar.sh PROGRAM WORK-DIR: the real program given a platform it cannot use, and losing
+# its X server while it runs, with an X server of its own (Xvfb) answering where one should:
+# input -> exit status and the one line printed. (No display at all: tests/qt/no-display.sh.)
+set -u
+program=$1 work=$2
+here=$(dirname "$0")
+. "$here/one-line.sh"
+. "$here/../xvfb-server.sh"
+trap 'stop_xvfb; rm -f "$_err"' EXIT
+mkdir -p "$work"
+start_xvfb "$work" || exit 1
+# Qt warns about a missing runtime folder on a line of its own; give it one.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+clean=(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+
+# name                         status  the line                                                     environment
+expect "platform that is none"     1 '^kresbar: cannot start the display platform: .*"bogus"'   "${clean[@]}" QT_QPA_PLATFORM=bogus "$program"
+expect "platform with options"     1 '^kresbar: cannot start the display platform: .*"bogus"'   "${clean[@]}" QT_QPA_PLATFORM='bogus:size=9x9' "$program"
+expect "Wayland without a server"  1 '^kresbar: cannot start the display platform: .*"wayland"' "${clean[@]}" -u DISPLAY WAYLAND_DISPLAY=kresbar-none "$program"
+expect "Wayland asked, no server"  1 '^kresbar: cannot (open the display|start the display platform)' \
+                                                                                                 "${clean[@]}" -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=kresbar-none "$program"
+
+# The X server goes away under the running window.
+"${clean[@]}" "$program" >/dev/null 2>"$_err" &
+pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' >/dev/null
+stop_xvfb
+timeout 20 tail --pid="$pid" -f /dev/null
+wait "$pid"
+report "X server ends under the window" 1 '^kresbar: The X11 connection broke' $?
+summary
