@@ -2,6 +2,8 @@
 # kresbar.sh PROGRAM WORK-DIR: the real program given a platform it cannot use, and losing
 # its X server while it runs, with an X server of its own (Xvfb) answering where one should:
 # input -> exit status and the one line printed. (No display at all: tests/qt/no-display.sh.)
+# Before its X server goes, the window is resized far beyond the screen, as a script may do
+# where no window manager stands between: it must stay within the screen.
 set -u
 program=$1 work=$2
 here=$(dirname "$0")
@@ -9,7 +11,7 @@ here=$(dirname "$0")
 . "$here/../xvfb-server.sh"
 trap 'stop_xvfb; rm -f "$_err"' EXIT
 mkdir -p "$work"
-start_xvfb "$work" || exit 1
+start_xvfb "$work" 1600x1000x24 || exit 1
 # Qt warns about a missing runtime folder on a line of its own; give it one.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
@@ -22,10 +24,22 @@ expect "Wayland without a server"  1 '^kresbar: cannot start the display platfor
 expect "Wayland asked, no server"  1 '^kresbar: cannot (open the display|start the display platform)' \
                                                                                                  "${clean[@]}" -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=kresbar-none "$program"
 
-# The X server goes away under the running window.
 "${clean[@]}" "$program" >/dev/null 2>"$_err" &
 pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' >/dev/null
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' | head -n 1)
+
+xdotool windowsize "$window" 32767 32767
+sleep 2
+eval "$(xdotool getwindowgeometry --shell "$window")"
+rss=$(awk '/^VmRSS/ {print int($2 / 1024)}' "/proc/$pid/status")
+if [ "$WIDTH" -le 1600 ] && [ "$HEIGHT" -le 1000 ] && [ "$rss" -lt 200 ]; then
+  echo "ok   resized to 32767 x 32767 -> ${WIDTH} x ${HEIGHT}, ${rss} MB"
+else
+  echo "FAIL resized to 32767 x 32767 -> ${WIDTH} x ${HEIGHT}, ${rss} MB; expected at most the screen, 1600 x 1000"
+  failures=$((failures + 1))
+fi
+
+# The X server goes away under the running window.
 stop_xvfb
 timeout 20 tail --pid="$pid" -f /dev/null
 wait "$pid"

@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include <QResizeEvent>
+#include <QScreen>
 
 #include "PeerSupport.h"
 #include "QtColors.h"
@@ -11,6 +12,8 @@ FormWindow::FormWindow(TForm& form) : form_(&form) {
   setObjectName(QString::fromStdString(form.Name()));
   setAutoFillBackground(true);
   for (Change what : {Change::Caption, Change::Color, Change::Font, Change::Bounds}) Changed(what);
+  openingSize_ = size();
+  setMaximumSize(LargestSize());  // a window manager keeps the window within it
 }
 
 void FormWindow::Changed(Change what) {
@@ -61,9 +64,19 @@ void FormWindow::EndMouseCaptures() {
   for (TControl* control : form_->Controls()) control->UserCaptureLost();
 }
 
+QSize FormWindow::LargestSize() const {
+  const QSize desktop = screen() ? screen()->availableVirtualSize() : QSize();
+  return desktop.expandedTo(openingSize_).boundedTo(QSize(TForm::kMaxClientSize, TForm::kMaxClientSize));
+}
+
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const QSize size = event->size();
+  // Without a window manager, nothing holds the window to its largest size: take it back.
+  if (const QSize largest = LargestSize(); !largest.isEmpty() && size != size.boundedTo(largest)) {
+    resize(size.boundedTo(largest));
+    return;
+  }
   if (form_ && (size.width() != form_->ClientWidth() || size.height() != form_->ClientHeight()))
     form_->UserResized(size.width(), size.height());
 }
