@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -10,9 +11,15 @@ namespace graphics {
 
 // Pixels of one size, shared by every bitmap that holds them. The version counts the
 // writes made in place, so a bitmap that remembers this buffer as its base can tell
-// whether the pixels are still the ones it was identical to.
+// whether the pixels are still the ones it was identical to. The pixels are zeroed, or
+// copied, in one memset or memcpy, never element by element.
 struct TBitmap::Buffer {
-  Buffer(std::int32_t w, std::int32_t h) : width(w), height(h), pixels(PixelCount(w, h)) {}
+  Buffer(std::int32_t w, std::int32_t h) : width(w), height(h), pixels(new Pixel[PixelCount(w, h)]()) {}
+  // A copy of other's pixels.
+  explicit Buffer(const Buffer& other)
+      : width(other.width), height(other.height), pixels(new Pixel[PixelCount(width, height)]) {
+    std::memcpy(pixels.get(), other.pixels.get(), PixelCount(width, height) * sizeof(Pixel));
+  }
 
   static std::size_t PixelCount(std::int32_t w, std::int32_t h) {
     const auto count = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
@@ -22,12 +29,12 @@ struct TBitmap::Buffer {
     return static_cast<std::size_t>(count);
   }
 
-  Pixel* Row(std::int32_t y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
-  const Pixel* Row(std::int32_t y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
+  Pixel* Row(std::int32_t y) { return pixels.get() + static_cast<std::ptrdiff_t>(y) * width; }
+  const Pixel* Row(std::int32_t y) const { return pixels.get() + static_cast<std::ptrdiff_t>(y) * width; }
 
   std::int32_t width;
   std::int32_t height;
-  std::vector<Pixel> pixels;
+  std::unique_ptr<Pixel[]> pixels;
   std::uint64_t version = 0;
 };
 
@@ -49,7 +56,7 @@ void TBitmap::Assign(const TBitmap& source) {
   SetBase(nullptr);
 }
 
-const Pixel* TBitmap::Bits() const { return buffer_ ? buffer_->pixels.data() : nullptr; }
+const Pixel* TBitmap::Bits() const { return buffer_ ? buffer_->pixels.get() : nullptr; }
 const Pixel* TBitmap::ScanLine(std::int32_t y) const { return buffer_->Row(y); }
 Pixel TBitmap::PixelAt(std::int32_t x, std::int32_t y) const { return buffer_->Row(y)[x]; }
 
@@ -67,13 +74,12 @@ Pixel* TBitmap::Detach(const TRect& r, bool overwritesAll) {
     // The pixels we shared become the base: until either side writes them again,
     // only what this bitmap changes from now on differs from them.
     std::shared_ptr<Buffer> shared = std::move(buffer_);
-    buffer_ = std::make_shared<Buffer>(shared->width, shared->height);
-    if (!overwritesAll) buffer_->pixels = shared->pixels;
+    buffer_ = overwritesAll ? std::make_shared<Buffer>(shared->width, shared->height) : std::make_shared<Buffer>(*shared);
     SetBase(shared);
   }
   ++buffer_->version;
   changedSinceBase_ = changedSinceBase_.United(r);
-  return buffer_->pixels.data();
+  return buffer_->pixels.get();
 }
 
 void TBitmap::CopyRect(const Buffer& source, const TRect& r, std::int64_t dx, std::int64_t dy) {
