@@ -37,15 +37,19 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	./scripts/run-benchmarks build/bench
 
-# A libFuzzer run over canvas scripts (clang); FUZZ_SECONDS bounds it.
+# libFuzzer over canvas scripts, then over form scripts (clang; the whole tree under ASan and
+# UBSan), FUZZ_SECONDS each. The corpora grow in build/fuzz; a crashing input lands there too.
 FUZZ_SECONDS ?= 60
+FUZZ_FLAGS = -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=4096 -print_final_stats=1
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DKRESBAR_FUZZ=ON -DKRESBAR_TESTS=OFF -DKRESBAR_QT=OFF
-	cmake --build build/fuzz --target fuzz-canvas -j $(JOBS)
-	mkdir -p build/fuzz/corpus
-	./build/fuzz/tools/canvas-replay/fuzz-canvas -max_total_time=$(FUZZ_SECONDS) \
-	  -dict=tools/canvas-replay/fuzz-canvas.dict build/fuzz/corpus tests/gdi-diff/corpus
+	cmake --preset fuzz
+	cmake --build build/fuzz --target fuzz-canvas fuzz-form -j $(JOBS)
+	mkdir -p build/fuzz/corpus-canvas build/fuzz/corpus-form
+	./build/fuzz/tools/canvas-replay/fuzz-canvas $(FUZZ_FLAGS) -artifact_prefix=build/fuzz/canvas- \
+	  -dict=tools/canvas-replay/fuzz-canvas.dict build/fuzz/corpus-canvas tools/canvas-replay/fuzz-seeds \
+	  tests/gdi-diff/corpus
+	./build/fuzz/tools/form-replay/fuzz-form $(FUZZ_FLAGS) -artifact_prefix=build/fuzz/form- \
+	  -dict=tools/form-replay/fuzz-form.dict build/fuzz/corpus-form tools/form-replay/fuzz-seeds
 
 clean:
 	rm -rf build

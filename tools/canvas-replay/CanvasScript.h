@@ -43,9 +43,13 @@ struct ParseResult {
 // Stops at the first bad line.
 ParseResult Parse(std::string_view text);
 
-// The state a script draws with: the picture's canvas and the snapshot bitmap.
+// The state a script draws with: the picture's canvas and the snapshot bitmap. The picture
+// is the drawing area's size unless another is given.
 struct Scene {
-  graphics::TBitmap picture{kPictureWidth, kPictureHeight};
+  Scene() : Scene(kPictureWidth, kPictureHeight) {}
+  Scene(std::int32_t width, std::int32_t height) : picture(width, height) {}
+
+  graphics::TBitmap picture;
   graphics::TBitmap snapshot;
   graphics::TCanvas canvas{picture};
 };

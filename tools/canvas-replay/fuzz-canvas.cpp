@@ -1,21 +1,36 @@
-// libFuzzer target: any script that parses runs on the canvas without a fault (under
-// ASan/UBSan), in bounded time, and every operation changes no pixel outside the
-// rectangle it reports.
+// libFuzzer target over canvas scripts: any script that parses runs without a fault (ASan and
+// UBSan over the whole graphics library), in time bounded by the picture, and every operation
+// changes no pixel outside the rectangle it reports.
+//
+// The picture is small and of odd size: the check after each operation then costs little
+// beside the operation itself, the clipping that the rasterizer does is the same for every
+// picture size, and shapes cross the picture's edges far more often.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "CanvasScript.h"
 
 namespace {
 
-void CheckChangedRect(const graphics::TBitmap& before, const graphics::TBitmap& after, const graphics::TRect& changed) {
-  for (std::int32_t y = 0; y < after.Height(); ++y) {
-    const graphics::Pixel* a = before.ScanLine(y);
-    const graphics::Pixel* b = after.ScanLine(y);
-    for (std::int32_t x = 0; x < after.Width(); ++x) {
-      if (a[x] != b[x] && !changed.Contains(x, y)) std::abort();
+constexpr std::int32_t kWidth = 75, kHeight = 61;
+
+using Pixels = std::vector<graphics::Pixel>;
+
+void CopyPixels(const graphics::TBitmap& bitmap, Pixels& out) {
+  out.resize(static_cast<std::size_t>(kWidth) * kHeight);
+  for (std::int32_t y = 0; y < kHeight; ++y)
+    std::memcpy(&out[static_cast<std::size_t>(y) * kWidth], bitmap.ScanLine(y), kWidth * sizeof(graphics::Pixel));
+}
+
+void CheckChangedRect(const Pixels& before, const graphics::TBitmap& after, const graphics::TRect& changed) {
+  for (std::int32_t y = 0; y < kHeight; ++y) {
+    const graphics::Pixel* was = &before[static_cast<std::size_t>(y) * kWidth];
+    const graphics::Pixel* is = after.ScanLine(y);
+    for (std::int32_t x = 0; x < kWidth; ++x) {
+      if (was[x] != is[x] && !changed.Contains(x, y)) std::abort();
     }
   }
 }
@@ -26,12 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const canvas_script::ParseResult script =
       canvas_script::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!script.Ok()) return 0;
-  canvas_script::Scene scene;
+  canvas_script::Scene scene(kWidth, kHeight);
   graphics::TRect changed;
   scene.canvas.OnChange = [&changed](const graphics::TRect& r) { changed = r; };
+  Pixels before;
   for (const canvas_script::Command& command : script.commands) {
-    graphics::TBitmap before;
-    before.Assign(scene.picture);
+    CopyPixels(scene.picture, before);
     changed = {};
     canvas_script::Execute(command, scene);
     CheckChangedRect(before, scene.picture, changed);

@@ -1,6 +1,7 @@
 #include "HeadlessWindow.h"
 
 #include "platno/CompiledResources.h"
+#include "platno/DrawingState.h"
 
 namespace formreplay {
 
@@ -13,6 +14,17 @@ HeadlessSession::HeadlessSession()
   ui::RequireDerivedFormResource = true;
   platno::RegisterCompiledResources();
   application_->Initialize();
+  StartDrawingState();
+}
+
+// The window module's variables live as long as the process; a session is one run of the
+// program, so they start from their start values as in a new process.
+void HeadlessSession::StartDrawingState() {
+  platno::drawing = false;
+  platno::rezim = platno::reCiara;
+  platno::x0 = 0;
+  platno::y0 = 0;
+  platno::bmp.reset();
 }
 
 HeadlessSession::~HeadlessSession() {

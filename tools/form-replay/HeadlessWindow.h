@@ -13,7 +13,8 @@ namespace formreplay {
 
 class HeadlessSession {
  public:
-  // Installs the session's application object as ui::Application.
+  // Installs the session's application object as ui::Application and puts the window
+  // module's drawing state back to its start values.
   HeadlessSession();
   // Frees the forms and puts the previous application object back.
   ~HeadlessSession();
@@ -35,6 +36,8 @@ class HeadlessSession {
   ui::headless::HeadlessBackend& Backend() { return *backend_; }
 
  private:
+  static void StartDrawingState();
+
   ui::TApplication* previous_;
   std::unique_ptr<ui::TApplication> application_;
   ui::headless::HeadlessBackend* backend_;

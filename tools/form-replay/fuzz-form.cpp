@@ -1,0 +1,51 @@
+// libFuzzer target over form scripts: the sketch window built headlessly as the program builds
+// it, then any user actions played on it (clicks on every button, list selections, slider
+// moves, presses, moves and releases anywhere, resizes to any size). ASan and UBSan watch
+// the whole tree: controls, event rules, handlers, canvas. A line that does not parse, or
+// names a control or entry the window does not have, is left out and the rest is played,
+// so that bad words and good actions meet in one input.
+//
+// Besides faults, the user can never make a handler throw, change the drawing area's size
+// or give the window a size beyond its bounds.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "HeadlessWindow.h"
+#include "Player.h"
+#include "Script.h"
+
+namespace {
+
+void PlayLine(formreplay::Player& player, std::string_view line) {
+  try {
+    for (const formreplay::Action& action : formreplay::ParseScript(line)) player.Play(action);
+  } catch (const formreplay::ScriptError&) {
+    // a bad word: the line is left out
+  }
+}
+
+void CheckWindow(formreplay::HeadlessSession& session, const platno::TPelunkaKresli& window) {
+  const graphics::TBitmap& picture = window.Image1->Picture();
+  if (!session.Backend().exceptionReports.empty() || !session.Backend().fatalReports.empty()) std::abort();
+  if (picture.Width() != 608 || picture.Height() != 496) std::abort();
+  if (window.ClientWidth() < 0 || window.ClientWidth() > ui::TForm::kMaxClientSize) std::abort();
+  if (window.ClientHeight() < 0 || window.ClientHeight() > ui::TForm::kMaxClientSize) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  formreplay::HeadlessSession session;
+  platno::TPelunkaKresli* window = session.CreateWindow<platno::TPelunkaKresli>();
+  if (!window) std::abort();
+  formreplay::Player player(*window, *window->Image1);
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    PlayLine(player, text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    CheckWindow(session, *window);
+  }
+  return 0;
+}
