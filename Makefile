@@ -1,5 +1,5 @@
 # The two commands of the README (make run, make test) and their parts.
-.PHONY: deps build windows windows64 asan test run bench fuzz clean
+.PHONY: deps build windows windows64 asan test run bench fuzz soak clean
 
 JOBS ?= $(shell nproc)
 
@@ -50,6 +50,14 @@ fuzz: deps
 	  tests/gdi-diff/corpus
 	./build/fuzz/tools/form-replay/fuzz-form $(FUZZ_FLAGS) -artifact_prefix=build/fuzz/form- \
 	  -dict=tools/form-replay/fuzz-form.dict build/fuzz/corpus-form tools/form-replay/fuzz-seeds
+
+# The real Linux window under Xvfb fed SOAK_EVENTS random user input events (SOAK_SEED picks
+# the stream); reports crashes, hangs and the memory at start and end. Not part of make test.
+SOAK_EVENTS ?= 100000
+SOAK_SEED ?= 1
+soak: build
+	bash tests/soak/soak.sh build/linux/src/kresbar/kresbar build/linux/tests/qt/close-window \
+	  $(SOAK_EVENTS) $(SOAK_SEED)
 
 clean:
 	rm -rf build
