@@ -71,6 +71,15 @@ wait_idle() {
   return 1
 }
 
+# The program's visible windows other than popups (a scroll bar's menu is one): the main
+# window, and an exception report if one shows.
+top_level_windows() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: no' && echo "$w"
+  done
+}
+
 # Events go in batches, one xdotool process each; between batches the program must have
 # taken them, still live, and show no exception report (a second top-level window).
 batch=200 sent=0 problem=""
@@ -81,7 +90,7 @@ while ((sent < events)); do
   sent=$((sent + n))
   if ! alive; then problem="the program died after $sent events"; break; fi
   if ! wait_idle; then problem="the program was still busy 20 s after $sent events (hung?)"; break; fi
-  if [ "$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l)" -gt 1 ]; then
+  if [ "$(top_level_windows | wc -l)" -gt 1 ]; then
     problem="an exception report showed after $sent events"; break
   fi
   if ((sent % 10000 < batch)); then echo "  $sent events, $(memory VmRSS) MB"; fi
@@ -105,7 +114,11 @@ fi
 echo "soak: seed $seed, $sent events sent"
 echo "soak: memory at start ${rss_start} MB, at end ${rss_end:-?} MB, peak ${rss_peak:-?} MB"
 if [ -n "$problem" ]; then
-  echo "soak: FAILED: $problem; crashes: 1"
+  echo "soak: FAILED: $problem"
+  import -window root "$work/screen.png" 2>/dev/null && echo "soak: the screen then: $work/screen.png"
+  for w in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+    echo "soak: window $w: '$(xdotool getwindowname "$w")' $(xdotool getwindowgeometry "$w" | tail -n 1)"
+  done
   echo "soak: program output:"; tail -n 5 "$work/program.log"
   exit 1
 fi
