@@ -1,5 +1,7 @@
 #include "FormWindow.h"
 
+#include <algorithm>
+
 #include "Text.h"
 
 namespace ui::win32 {
@@ -69,6 +71,9 @@ LRESULT FormWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
       return 0;
+    case WM_GETMINMAXINFO:
+      OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
     case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_LBUTTONUP:
     case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP:
     case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP:
@@ -124,6 +129,16 @@ void FormWindow::InvalidateClient(const TRect& r) {
 
 void FormWindow::OnSize(UINT kind, int width, int height) {
   if (kind != SIZE_MINIMIZED && form_) form_->UserResized(width, height);
+}
+
+// Windows holds the user's resizing within the desktop already; the form's own bound holds
+// as well, the frame added around it.
+void FormWindow::OnGetMinMaxInfo(MINMAXINFO& info) {
+  RECT largest{0, 0, TForm::kMaxClientSize, TForm::kMaxClientSize};
+  AdjustWindowRectEx(&largest, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)));
+  info.ptMaxTrackSize.x = std::min<LONG>(info.ptMaxTrackSize.x, largest.right - largest.left);
+  info.ptMaxTrackSize.y = std::min<LONG>(info.ptMaxTrackSize.y, largest.bottom - largest.top);
 }
 
 void FormWindow::OnActivate(bool active) {

@@ -50,6 +50,7 @@ class FormWindow : public BaseWindow<FormWindow>, public FormContext, public Con
 
   void OnPaint();
   void OnSize(UINT kind, int width, int height);
+  void OnGetMinMaxInfo(MINMAXINFO& info);
   void OnMouseButton(UINT msg, WPARAM wParam, int x, int y);
   void OnMouseMove(WPARAM wParam, int x, int y);
   void OnCaptureChanged(HWND newOwner);
