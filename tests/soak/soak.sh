@@ -7,6 +7,9 @@
 # After EVENTS events the window is closed as a window manager closes it. Reports the events
 # sent, whether the program died, hung or reported an exception on the way, and its memory at
 # the start and at the end. Exit status 0 when it lived through all of it and ended with 0.
+# SOAK_DIR (a new temporary folder unless given) keeps the program's output, its memory after
+# each batch of events (memory.log), the last batch sent (last-batch) and, after a failure,
+# the screen.
 set -u
 program=$1 close_window=$2 events=$3 seed=${4:-$RANDOM}
 work=${SOAK_DIR:-$(mktemp -d)}
@@ -85,9 +88,11 @@ top_level_windows() {
 batch=200 sent=0 problem=""
 while ((sent < events)); do
   n=$((events - sent < batch ? events - sent : batch))
+  batch_words "$((sent / batch))" "$n" >"$work/last-batch"
   # shellcheck disable=SC2046  # the words are split on purpose
-  xdotool $(batch_words "$((sent / batch))" "$n") 2>>"$work/xdotool.log"
+  xdotool $(cat "$work/last-batch") 2>>"$work/xdotool.log"
   sent=$((sent + n))
+  echo "$sent $(memory VmRSS)" >>"$work/memory.log"
   if ! alive; then problem="the program died after $sent events"; break; fi
   if ! wait_idle; then problem="the program was still busy 20 s after $sent events (hung?)"; break; fi
   if [ "$(top_level_windows | wc -l)" -gt 1 ]; then
