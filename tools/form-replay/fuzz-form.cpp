@@ -38,7 +38,7 @@ void CheckWindow(formreplay::HeadlessSession& session, const platno::TPelunkaKre
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   formreplay::HeadlessSession session;
-  platno::TPelunkaKresli* window = session.CreateWindow<platno::TPelunkaKresli>();
+  platno::TPelunkaKresli* window = session.NewWindow<platno::TPelunkaKresli>();
   if (!window) std::abort();
   formreplay::Player player(*window, *window->Image1);
   while (!text.empty()) {
