@@ -5,6 +5,8 @@
 
 #include "ColorRowDelegate.h"
 #include "PeerSupport.h"
+#include "QtKeys.h"
+#include "MouseInput.h"
 
 namespace ui::qt {
 
@@ -17,6 +19,7 @@ ColorListPeer::ColorListPeer(TColorListBox& list, QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setUniformItemSizes(true);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setSortingEnabled(false);
   setFocusPolicy(Qt::StrongFocus);
   setItemDelegate(rows_);
@@ -68,26 +71,33 @@ void ColorListPeer::ShowSelection() {
   scrollToItem(item(index));
 }
 
+int ColorListPeer::RowAt(const QPoint& point) const { return indexAt(point).row(); }
+
+TListView ColorListPeer::View() const {
+  const int top = indexAt(QPoint(1, 1)).row();
+  const int rowHeight = count() > 0 ? visualItemRect(item(0)).height() : 0;
+  return {std::max(top, 0), rowHeight > 0 ? viewport()->height() / rowHeight : 1};
+}
+
+// Qt's own handlers are left out: the model selects. The focus comes with the press
+// (StrongFocus), before this is called.
 void ColorListPeer::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;  // only the left button selects
-  QListWidget::mousePressEvent(event);
-  const int row = indexAt(event->position().toPoint()).row();
-  if (list_ && row >= 0) list_->UserSelect(row);
+  const auto button = ToMouseButton(event->button());
+  if (list_ && button) list_->UserMouseDown(*button, RowAt(event->position().toPoint()));
 }
 
 void ColorListPeer::mouseMoveEvent(QMouseEvent* event) {
-  QListWidget::mouseMoveEvent(event);
-  if (event->buttons() & Qt::LeftButton) ReportMovedSelection();
+  if (list_ && (event->buttons() & Qt::LeftButton)) list_->UserMouseMove(RowAt(event->position().toPoint()));
+}
+
+void ColorListPeer::mouseReleaseEvent(QMouseEvent* event) {
+  const auto button = ToMouseButton(event->button());
+  if (list_ && button) list_->UserMouseUp(*button, RowAt(event->position().toPoint()));
 }
 
 void ColorListPeer::keyPressEvent(QKeyEvent* event) {
-  QListWidget::keyPressEvent(event);
-  ReportMovedSelection();
-}
-
-void ColorListPeer::ReportMovedSelection() {
-  const int row = currentRow();
-  if (list_ && row >= 0 && item(row)->isSelected() && row != list_->ItemIndex()) list_->UserSelect(row);
+  if (list_) list_->UserKeyDown(ToKey(*event), View());
+  event->accept();
 }
 
 }  // namespace ui::qt

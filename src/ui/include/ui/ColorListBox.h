@@ -13,12 +13,42 @@
 //   ------------------------------------------+---------------------+--------
 //   selects entry i                           | i, stored = colour  | once
 //   selects the entry that is selected already| unchanged           | once again
+//
+// The raw input that makes those actions, and what it selects:
+//
+//   input                                | selects                              | OnClick
+//   -------------------------------------+--------------------------------------+--------------
+//   left press on a row not selected     | that row                             | at the press
+//   left press and release on the        | -                                    | at the release
+//     selected row                       |                                      |
+//   left button held, pointer moved onto | that row                             | at once
+//     another row                        |                                      |
+//   a double click's second press        | counts as a press: a double click on |
+//                                        | any row clicks twice                 |
+//   right or middle button, a press      | -                                    | -
+//     below the last row                 |                                      |
+//   Up, Down                             | the row above, below (none selected: | when the row
+//                                        | the first row)                       | changes
+//   Home, End                            | the first, the last row              |   "
+//   Page Down                            | the last row shown whole; from there | "
+//                                        | a page on (rows shown whole less one)|
+//   Page Up                              | the first row shown; from there a    | "
+//                                        | page back                            |
+//   letters, Space, Ctrl+Space, Return,  | -                                    | -
+//     any other key                      |                                      |
 #include <string>
 #include <vector>
 
+#include "ui/Keys.h"
 #include "ui/WinControl.h"
 
 namespace ui {
+
+// What the user sees of a list: its first row shown and how many rows are shown whole.
+struct TListView {
+  int topRow = 0;
+  int rowsShown = 1;
+};
 
 struct ColorListEntry {
   std::string caption;
@@ -66,6 +96,12 @@ class TColorListBox : public TWinControl {
   // The user selected entry index (0..ItemCount()-1) with the mouse or the keyboard.
   void UserSelect(int index);
 
+  // Raw input from the back end; row -1 is no row (below the last one).
+  void UserMouseDown(TMouseButton button, int row);
+  void UserMouseMove(int row);
+  void UserMouseUp(TMouseButton button, int row);
+  void UserKeyDown(TKey key, const TListView& view);
+
  protected:
   void Loaded() override;
   void AfterHandleCreated() override;
@@ -74,6 +110,8 @@ class TColorListBox : public TWinControl {
   void BuildEntries();
   void SelectIndex(int index, Notify notify);
   int IndexOf(TColor color) const;
+  // The row a key moves the selection to (ItemIndex() when it moves nothing).
+  int RowAfterKey(TKey key, const TListView& view) const;
 
   std::vector<ColorListEntry> entries_;
   int itemIndex_ = -1;
@@ -82,6 +120,8 @@ class TColorListBox : public TWinControl {
   TColor defaultColorColor_ = graphics::clBlack;
   TColor noneColorColor_ = graphics::clBlack;
   int itemHeight_ = 0;
+  bool leftPressed_ = false;
+  bool selectedByThisPress_ = false;
 };
 
 }  // namespace ui
