@@ -52,11 +52,14 @@ class PaintRecorder : public QObject {
 
 // Answers the next message box with the button of that text, once it shows; its text lands
 // in *text.
-void AnswerMessageBox(const QString& button, QString* text) {
+// Answers the report box that is about to show; its text, and the sizes of the icon its
+// title bar shows, go to text and iconSizes.
+void AnswerMessageBox(const QString& button, QString* text, QList<QSize>* iconSizes = nullptr) {
   QTimer::singleShot(0, [=] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
     *text = box->text();
+    if (iconSizes) *iconSizes = box->windowIcon().availableSizes();
     for (QAbstractButton* b : box->buttons()) {
       if (b->text() == button) b->click();
     }
@@ -156,10 +159,12 @@ class DrawingTest : public QObject {
   void ExceptionReport() {
     QString reported;
     Form().guma->OnClick = [](ui::TObject*) { throw std::runtime_error("guma is worn out"); };
-    AnswerMessageBox("Continue", &reported);
+    QList<QSize> iconSizes;
+    AnswerMessageBox("Continue", &reported, &iconSizes);
     Play("click guma");
     QCOMPARE(reported, QString("guma is worn out"));
     QVERIFY(!ui::Application->Terminated());
+    for (int size : {16, 32, 48, 64, 128, 256}) QVERIFY(iconSizes.contains(QSize(size, size)));  // the program's
 
     Play("row ColorListBox2 15; click obdlznik");  // the program goes on
     Drag({{10, 10}, {20, 20}});

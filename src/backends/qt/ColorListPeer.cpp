@@ -27,7 +27,11 @@ ColorListPeer::ColorListPeer(TColorListBox& list, QWidget* parent)
 }
 
 void ColorListPeer::Changed(Change what) {
-  if (!list_ || ShowCommonChange(*this, *list_, what)) return;
+  if (!list_) return;
+  if (ShowCommonChange(*this, *list_, what)) {
+    if (what == Change::Font) ShowRowHeight();
+    return;
+  }
   if (what == Change::Color) ShowColor(*this, *list_, QPalette::Base);
   if (what == Change::State) {
     rows_->SetLayout(list_->RowLayout());
@@ -54,10 +58,11 @@ void ColorListPeer::ShowEntries() {
   ShowRowHeight();
 }
 
-// ItemHeight 0 leaves the row height to Qt's default for a row of text in the list's font.
+// ItemHeight 0: a row is the font's height and 2 pixels, as a native list that draws its own
+// rows makes it, so that both programs show the same rows whole and page alike.
 void ColorListPeer::ShowRowHeight() {
-  if (list_->ItemHeight() <= 0) return;
-  for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(0, list_->ItemHeight()));
+  const int height = list_->ItemHeight() > 0 ? list_->ItemHeight() : QFontMetrics(font()).height() + 2;
+  for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(0, height));
 }
 
 void ColorListPeer::ShowSelection() {
