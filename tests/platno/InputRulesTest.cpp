@@ -48,7 +48,7 @@ class FocusPeer : public ui::ControlPeer {
 class Player {
  public:
   explicit Player(const inputrules::Table& table) : table_(table) {
-    window_ = session_.CreateWindow<platno::TPelunkaKresli>();
+    window_ = session_.NewWindow<platno::TPelunkaKresli>();
     trace_ = std::make_unique<inputrules::EventTrace>(*window_);
     for (ui::TControl* control : window_->Controls()) {
       peers_.push_back(std::make_unique<FocusPeer>(control->Name(), focused_));
