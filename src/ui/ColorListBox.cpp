@@ -77,20 +77,26 @@ void TColorListBox::UserMouseDown(TMouseButton button, int row) {
   if (button != mbLeft || row < 0 || row >= ItemCount()) return;
   leftPressed_ = true;
   selectedByThisPress_ = row != itemIndex_;
-  if (selectedByThisPress_) UserSelect(row);
+  if (selectedByThisPress_) SelectUnderPointer(row);
 }
 
 void TColorListBox::UserMouseMove(int row) {
   if (!leftPressed_ || row < 0 || row >= ItemCount() || row == itemIndex_) return;
   selectedByThisPress_ = true;
-  UserSelect(row);
+  SelectUnderPointer(row);
 }
 
 void TColorListBox::UserMouseUp(TMouseButton button, int row) {
   if (button != mbLeft || !leftPressed_) return;
   leftPressed_ = false;
   // A click on the selected entry selected nothing at its press: it clicks now.
-  if (!selectedByThisPress_ && row >= 0 && row == itemIndex_) UserSelect(row);
+  if (!selectedByThisPress_ && row >= 0 && row == itemIndex_) SelectUnderPointer(row);
+}
+
+void TColorListBox::SelectUnderPointer(int row) {
+  scrollsToSelection_ = false;
+  UserSelect(row);
+  scrollsToSelection_ = true;
 }
 
 void TColorListBox::UserKeyDown(TKey key, const TListView& view) {

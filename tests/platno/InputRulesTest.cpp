@@ -145,7 +145,8 @@ class Player {
     view.rowsShown = table_.rowsShown.at(list.Name());
     if (step.verb == "row" || step.verb == "drow") {
       const int row = std::stoi(a.at(0));
-      ShowRow(view, row);
+      // As the window test does: a row shown not even in part is scrolled into view first.
+      if (row < view.topRow || row > view.topRow + view.rowsShown) ShowRow(view, row);
       for (int i = 0; i < (step.verb == "drow" ? 2 : 1); ++i) {
         list.UserMouseDown(ButtonNamed(a, 1), row);
         list.UserMouseUp(ButtonNamed(a, 1), row);
@@ -153,10 +154,10 @@ class Player {
     } else if (step.verb == "key") {
       focused_ = list.Name();
       list.UserKeyDown(KeyNamed(a.at(0)), view);
+      ShowRow(view, list.ItemIndex());
     } else {
       throw std::runtime_error("no " + step.verb + " for a colour list");
     }
-    ShowRow(view, list.ItemIndex());
   }
 
   // Scrolls as little as shows row whole.

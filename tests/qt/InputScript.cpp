@@ -94,9 +94,12 @@ void DoubleClick(QWidget& widget, QPoint point) {
   QTest::mouseDClick(at.window, Qt::LeftButton, {}, at.point);
 }
 
+// A row shown not even in part is scrolled into view first; one shown in part is clicked
+// where it shows.
 void ClickRow(QListWidget& list, int row, Qt::MouseButton button, bool twice) {
-  list.scrollToItem(list.item(row));
-  const WindowPoint at = At(*list.viewport(), list.visualItemRect(list.item(row)).center());
+  if (!list.viewport()->rect().intersects(list.visualItemRect(list.item(row)))) list.scrollToItem(list.item(row));
+  const QRect shown = list.visualItemRect(list.item(row)) & list.viewport()->rect();
+  const WindowPoint at = At(*list.viewport(), shown.center());
   if (twice) {
     QTest::mouseDClick(at.window, button, {}, at.point);
   } else {

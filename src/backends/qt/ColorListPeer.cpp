@@ -20,6 +20,7 @@ ColorListPeer::ColorListPeer(TColorListBox& list, QWidget* parent)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setUniformItemSizes(true);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setAutoScroll(false);  // the model says when the selected row is scrolled into view
   setSortingEnabled(false);
   setFocusPolicy(Qt::StrongFocus);
   setItemDelegate(rows_);
@@ -73,7 +74,7 @@ void ColorListPeer::ShowSelection() {
     return;
   }
   setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-  scrollToItem(item(index));
+  if (list_->ScrollsToSelection()) scrollToItem(item(index));
 }
 
 int ColorListPeer::RowAt(const QPoint& point) const { return indexAt(point).row(); }

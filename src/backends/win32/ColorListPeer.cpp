@@ -22,9 +22,13 @@ void ColorListPeer::FillEntries() {
   ::InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
+// LB_SETCURSEL scrolls the row into view; the top row is put back where the model says the
+// selection must not scroll.
 void ColorListPeer::SelectSelectedRow() {
-  if (SendMessageW(hwnd_, LB_GETCURSEL, 0, 0) != list_.ItemIndex())
-    SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(list_.ItemIndex()), 0);
+  if (SendMessageW(hwnd_, LB_GETCURSEL, 0, 0) == list_.ItemIndex()) return;
+  const LRESULT top = SendMessageW(hwnd_, LB_GETTOPINDEX, 0, 0);
+  SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(list_.ItemIndex()), 0);
+  if (!list_.ScrollsToSelection()) SendMessageW(hwnd_, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
 }
 
 void ColorListPeer::ShowState() {

@@ -36,6 +36,10 @@
 //                                        | page back                            |
 //   letters, Space, Ctrl+Space, Return,  | -                                    | -
 //     any other key                      |                                      |
+//
+// A row selected with a key or from code is scrolled into view; one selected with the
+// pointer is not, even when it is shown only in part, so that it stays under the pointer
+// (a double click's second press lands on the row of the first).
 #include <string>
 #include <vector>
 
@@ -101,6 +105,8 @@ class TColorListBox : public TWinControl {
   void UserMouseMove(int row);
   void UserMouseUp(TMouseButton button, int row);
   void UserKeyDown(TKey key, const TListView& view);
+  // Whether the peer scrolls the selected row into view as it shows the selection now.
+  bool ScrollsToSelection() const { return scrollsToSelection_; }
 
  protected:
   void Loaded() override;
@@ -112,6 +118,7 @@ class TColorListBox : public TWinControl {
   int IndexOf(TColor color) const;
   // The row a key moves the selection to (ItemIndex() when it moves nothing).
   int RowAfterKey(TKey key, const TListView& view) const;
+  void SelectUnderPointer(int row);
 
   std::vector<ColorListEntry> entries_;
   int itemIndex_ = -1;
@@ -122,6 +129,7 @@ class TColorListBox : public TWinControl {
   int itemHeight_ = 0;
   bool leftPressed_ = false;
   bool selectedByThisPress_ = false;
+  bool scrollsToSelection_ = true;
 };
 
 }  // namespace ui
