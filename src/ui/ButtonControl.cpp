@@ -2,26 +2,26 @@
 
 namespace ui {
 
-void TButtonControl::UserMouseDown(TMouseButton button) {
+void ButtonControl::UserMouseDown(TMouseButton button) {
   if (button == mbLeft) mousePressed_ = true;
 }
 
-void TButtonControl::UserMouseUp(TMouseButton button, bool overButton) {
+void ButtonControl::UserMouseUp(TMouseButton button, bool overButton) {
   if (button != mbLeft || !mousePressed_) return;
   mousePressed_ = false;
   if (overButton) Click();
 }
 
-void TButtonControl::UserKeyDown(TKey key) {
+void ButtonControl::UserKeyDown(Key key) {
   if (key == key::Space) spacePressed_ = true;
 }
 
-void TButtonControl::UserKeyUp(TKey key) {
+void ButtonControl::UserKeyUp(Key key) {
   if (key != key::Space || !spacePressed_) return;
   spacePressed_ = false;
   Click();
 }
 
-void TButtonControl::UserFocusLost() { mousePressed_ = spacePressed_ = false; }
+void ButtonControl::UserFocusLost() { mousePressed_ = spacePressed_ = false; }
 
 }  // namespace ui

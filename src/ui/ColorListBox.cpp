@@ -99,13 +99,13 @@ void TColorListBox::SelectUnderPointer(int row) {
   scrollsToSelection_ = true;
 }
 
-void TColorListBox::UserKeyDown(TKey key, const TListView& view) {
+void TColorListBox::UserKeyDown(Key key, const ListView& view) {
   if (ItemCount() == 0) return;
   const int row = std::clamp(RowAfterKey(key, view), -1, ItemCount() - 1);
   if (row >= 0 && row != itemIndex_) UserSelect(row);
 }
 
-int TColorListBox::RowAfterKey(TKey key, const TListView& view) const {
+int TColorListBox::RowAfterKey(Key key, const ListView& view) const {
   const int at = itemIndex_;
   const int page = std::max(view.rowsShown, 1);
   const int firstShown = view.topRow;

@@ -9,12 +9,12 @@ void TRadioButton::Click() {
   if (!checked_) SetChecked(true);
 }
 
-void TRadioButton::UserKeyDown(TKey key) {
+void TRadioButton::UserKeyDown(Key key) {
   int step = 0;
   if (key == key::Down || key == key::Right) step = 1;
   if (key == key::Up || key == key::Left) step = -1;
   if (step == 0) {
-    TButtonControl::UserKeyDown(key);
+    ButtonControl::UserKeyDown(key);
     return;
   }
   TRadioButton* next = Neighbour(step);

@@ -43,13 +43,13 @@ void TTrackBar::MoveTo(int value) {
   Raise(OnChange);
 }
 
-void TTrackBar::UserMouseDown(TMouseButton button, TTrackPart part) {
+void TTrackBar::UserMouseDown(TMouseButton button, TrackPart part) {
   if (button != mbLeft) return;
   switch (part) {
-    case TTrackPart::Thumb: thumbHeld_ = true; break;
-    case TTrackPart::ChannelBefore: MoveTo(position_ - PageSize()); break;
-    case TTrackPart::ChannelAfter: MoveTo(position_ + PageSize()); break;
-    case TTrackPart::Elsewhere: break;
+    case TrackPart::Thumb: thumbHeld_ = true; break;
+    case TrackPart::ChannelBefore: MoveTo(position_ - PageSize()); break;
+    case TrackPart::ChannelAfter: MoveTo(position_ + PageSize()); break;
+    case TrackPart::Elsewhere: break;
   }
 }
 
@@ -62,7 +62,7 @@ void TTrackBar::UserMouseUp(TMouseButton button, TShiftState shift, int x, int y
   Raise(OnMouseUp, button, shift, x, y);
 }
 
-void TTrackBar::UserKeyDown(TKey key) {
+void TTrackBar::UserKeyDown(Key key) {
   switch (key) {
     case key::Left: case key::Up: MoveTo(position_ - LineSize()); break;
     case key::Right: case key::Down: MoveTo(position_ + LineSize()); break;

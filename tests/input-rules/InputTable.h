@@ -1,5 +1,5 @@
 #pragma once
-// The input-rules table (input-rules.txt): one row per input, each played from the window's
+// The input-rules table (input-rules.table): one row per input, each played from the window's
 // start state, with the events the window must raise and what it must show afterwards.
 //
 //   view LIST ROWS                  the rows of LIST shown whole: a page for its page keys

@@ -14,15 +14,15 @@ namespace {
 using inputrules::Row;
 using inputrules::Step;
 
-ui::TKey KeyNamed(std::string name) {
+ui::Key KeyNamed(std::string name) {
   if (name.rfind("ctrl+", 0) == 0) name = name.substr(5);  // the models read no modifier
-  static const std::map<std::string, ui::TKey> keys{
+  static const std::map<std::string, ui::Key> keys{
       {"Space", ui::key::Space}, {"Return", ui::key::Return}, {"Left", ui::key::Left},
       {"Right", ui::key::Right}, {"Up", ui::key::Up},         {"Down", ui::key::Down},
       {"PageUp", ui::key::PageUp}, {"PageDown", ui::key::PageDown}, {"Home", ui::key::Home},
       {"End", ui::key::End}};
   if (keys.count(name)) return keys.at(name);
-  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return static_cast<ui::TKey>(name[0]);
+  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return static_cast<ui::Key>(name[0]);
   throw std::runtime_error("unknown key " + name);
 }
 
@@ -61,7 +61,7 @@ class Player {
 
   void Play(const Step& step) {
     ui::TControl* control = Find(step.control);
-    if (auto* button = dynamic_cast<ui::TButtonControl*>(control)) PlayButton(*button, step);
+    if (auto* button = dynamic_cast<ui::ButtonControl*>(control)) PlayButton(*button, step);
     else if (auto* slider = dynamic_cast<ui::TTrackBar*>(control)) PlaySlider(*slider, step);
     else if (auto* list = dynamic_cast<ui::TColorListBox*>(control)) PlayList(*list, step);
     else throw std::runtime_error("no input for " + step.control);
@@ -90,7 +90,7 @@ class Player {
     throw std::runtime_error("no control " + name);
   }
 
-  void PlayButton(ui::TButtonControl& button, const Step& step) {
+  void PlayButton(ui::ButtonControl& button, const Step& step) {
     const auto& a = step.args;
     if (step.verb == "click") {
       button.UserMouseDown(ButtonNamed(a, 0));
@@ -121,13 +121,13 @@ class Player {
       slider.UserKeyDown(KeyNamed(a.at(0)));
     } else if (step.verb == "channel") {
       const int value = std::stoi(a.at(0));
-      const auto part = value > slider.Position()   ? ui::TTrackPart::ChannelAfter
-                        : value < slider.Position() ? ui::TTrackPart::ChannelBefore
-                                                    : ui::TTrackPart::Thumb;
+      const auto part = value > slider.Position()   ? ui::TrackPart::ChannelAfter
+                        : value < slider.Position() ? ui::TrackPart::ChannelBefore
+                                                    : ui::TrackPart::Thumb;
       slider.UserMouseDown(ButtonNamed(a, 1), part);
       slider.UserMouseUp(ButtonNamed(a, 1), 0, 0, 0);
     } else if (step.verb == "drag") {
-      slider.UserMouseDown(ui::mbLeft, ui::TTrackPart::Thumb);
+      slider.UserMouseDown(ui::mbLeft, ui::TrackPart::Thumb);
       int at = std::stoi(a.at(0));
       for (size_t i = 1; i < a.size(); ++i) {
         const int target = std::stoi(a[i]);
@@ -141,7 +141,7 @@ class Player {
 
   void PlayList(ui::TColorListBox& list, const Step& step) {
     const auto& a = step.args;
-    ui::TListView& view = views_[list.Name()];
+    ui::ListView& view = views_[list.Name()];
     view.rowsShown = table_.rowsShown.at(list.Name());
     if (step.verb == "row" || step.verb == "drow") {
       const int row = std::stoi(a.at(0));
@@ -161,7 +161,7 @@ class Player {
   }
 
   // Scrolls as little as shows row whole.
-  static void ShowRow(ui::TListView& view, int row) {
+  static void ShowRow(ui::ListView& view, int row) {
     if (row < 0) return;
     if (row < view.topRow) view.topRow = row;
     if (row >= view.topRow + view.rowsShown) view.topRow = row - view.rowsShown + 1;
@@ -172,7 +172,7 @@ class Player {
   platno::TPelunkaKresli* window_ = nullptr;
   std::unique_ptr<inputrules::EventTrace> trace_;
   std::vector<std::unique_ptr<FocusPeer>> peers_;
-  std::map<std::string, ui::TListView> views_;
+  std::map<std::string, ui::ListView> views_;
   std::string focused_;
 };
 

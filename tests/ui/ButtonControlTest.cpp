@@ -11,7 +11,7 @@ enum class In { Down, Up, UpOff, KeyDown, KeyUp, FocusLost };
 struct Input {
   In what;
   ui::TMouseButton button = ui::mbLeft;
-  ui::TKey key = ui::key::Space;
+  ui::Key key = ui::key::Space;
 };
 
 struct Case {

@@ -19,7 +19,7 @@ class ButtonInput : public Widget {
   using Widget::Widget;
 
  protected:
-  virtual TButtonControl* Model() const = 0;
+  virtual ButtonControl* Model() const = 0;
 
   // A double click's second press comes here too (QWidget's double-click handler).
   void mousePressEvent(QMouseEvent* event) override {

@@ -17,7 +17,7 @@ class ButtonPeer final : public ButtonInput<QPushButton>, public ControlPeer {
   void ControlDestroyed() override { button_ = nullptr; }
 
  protected:
-  TButtonControl* Model() const override { return button_; }
+  ButtonControl* Model() const override { return button_; }
 
  private:
   TButton* button_;

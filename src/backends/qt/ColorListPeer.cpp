@@ -79,7 +79,7 @@ void ColorListPeer::ShowSelection() {
 
 int ColorListPeer::RowAt(const QPoint& point) const { return indexAt(point).row(); }
 
-TListView ColorListPeer::View() const {
+ListView ColorListPeer::View() const {
   const int top = indexAt(QPoint(1, 1)).row();
   const int rowHeight = count() > 0 ? visualItemRect(item(0)).height() : 0;
   return {std::max(top, 0), rowHeight > 0 ? viewport()->height() / rowHeight : 1};

@@ -33,7 +33,7 @@ class ColorListPeer final : public QListWidget, public ControlPeer {
   bool EntriesShown() const;
   int RowAt(const QPoint& point) const;
   // The first row shown and the rows shown whole.
-  TListView View() const;
+  ListView View() const;
 
   TColorListBox* list_;
   ColorRowDelegate* rows_;

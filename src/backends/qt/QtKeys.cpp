@@ -2,10 +2,10 @@
 
 namespace ui::qt {
 
-TKey ToKey(const QKeyEvent& event) {
+Key ToKey(const QKeyEvent& event) {
   const int k = event.key();
-  if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<TKey>('A' + (k - Qt::Key_A));
-  if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<TKey>('0' + (k - Qt::Key_0));
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<Key>('A' + (k - Qt::Key_A));
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<Key>('0' + (k - Qt::Key_0));
   switch (k) {
     case Qt::Key_Tab: case Qt::Key_Backtab: return key::Tab;
     case Qt::Key_Return: case Qt::Key_Enter: return key::Return;

@@ -7,6 +7,6 @@
 namespace ui::qt {
 
 // The key of a press or release; 0 for keys the model has no number for.
-TKey ToKey(const QKeyEvent& event);
+Key ToKey(const QKeyEvent& event);
 
 }  // namespace ui::qt

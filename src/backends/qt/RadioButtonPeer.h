@@ -20,7 +20,7 @@ class RadioButtonPeer final : public ButtonInput<QRadioButton>, public ControlPe
   void ControlDestroyed() override { button_ = nullptr; }
 
  protected:
-  TButtonControl* Model() const override { return button_; }
+  ButtonControl* Model() const override { return button_; }
   void nextCheckState() override {}
 
  private:

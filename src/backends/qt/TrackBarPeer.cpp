@@ -38,12 +38,12 @@ QStyleOptionSlider TrackBarPeer::StyleOption() const {
   return option;
 }
 
-TTrackPart TrackBarPeer::PartAt(const QPoint& point) const {
+TrackPart TrackBarPeer::PartAt(const QPoint& point) const {
   const QStyleOptionSlider option = StyleOption();
   const QRect thumb = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-  if (thumb.contains(point)) return TTrackPart::Thumb;
-  if (!rect().contains(point)) return TTrackPart::Elsewhere;
-  return point.x() < thumb.center().x() ? TTrackPart::ChannelBefore : TTrackPart::ChannelAfter;
+  if (thumb.contains(point)) return TrackPart::Thumb;
+  if (!rect().contains(point)) return TrackPart::Elsewhere;
+  return point.x() < thumb.center().x() ? TrackPart::ChannelBefore : TrackPart::ChannelAfter;
 }
 
 int TrackBarPeer::ValueAt(const QPoint& point) const {

@@ -29,7 +29,7 @@ class TrackBarPeer final : public QSlider, public ControlPeer {
  private:
   void ShowState();
   QStyleOptionSlider StyleOption() const;
-  TTrackPart PartAt(const QPoint& point) const;
+  TrackPart PartAt(const QPoint& point) const;
   int ValueAt(const QPoint& point) const;
 
   TTrackBar* trackBar_;

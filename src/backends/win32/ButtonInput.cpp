@@ -20,7 +20,7 @@ bool NativeButtonMaySee(UINT msg, WPARAM wParam) {
   }
 }
 
-void DeliverButtonInput(TButtonControl& button, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+void DeliverButtonInput(ButtonControl& button, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (auto pressed = ButtonPress(msg, wParam)) {
     button.UserMouseDown(*pressed);
   } else if (auto released = ButtonRelease(msg, wParam)) {
@@ -29,9 +29,9 @@ void DeliverButtonInput(TButtonControl& button, HWND hwnd, UINT msg, WPARAM wPar
     button.UserMouseUp(*released, PtInRect(&client, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) != FALSE);
   } else if (msg == WM_KEYDOWN) {
     const bool repeated = (lParam & (1L << 30)) != 0;
-    if (!repeated) button.UserKeyDown(static_cast<TKey>(wParam));
+    if (!repeated) button.UserKeyDown(static_cast<Key>(wParam));
   } else if (msg == WM_KEYUP) {
-    button.UserKeyUp(static_cast<TKey>(wParam));
+    button.UserKeyUp(static_cast<Key>(wParam));
   } else if (msg == WM_KILLFOCUS) {
     button.UserFocusLost();
   }

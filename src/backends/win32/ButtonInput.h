@@ -18,6 +18,6 @@ LRESULT ButtonDialogCode(LRESULT ownCode, LPARAM message, bool wantArrows);
 bool NativeButtonMaySee(UINT msg, WPARAM wParam);
 
 // Hands a mouse, key or focus message to the model.
-void DeliverButtonInput(TButtonControl& button, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+void DeliverButtonInput(ButtonControl& button, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 }  // namespace ui::win32

@@ -47,7 +47,7 @@ int ColorListPeer::RowAt(LPARAM point) const {
   return LOWORD(hit);
 }
 
-TListView ColorListPeer::View() const {
+ListView ColorListPeer::View() const {
   RECT client{};
   GetClientRect(hwnd_, &client);
   const auto rowHeight = static_cast<int>(SendMessageW(hwnd_, LB_GETITEMHEIGHT, 0, 0));
@@ -70,7 +70,7 @@ bool ColorListPeer::DeliverInput(UINT msg, WPARAM wParam, LPARAM lParam) {
   } else if (msg == WM_MOUSEMOVE) {
     if (GetCapture() == hwnd_) list_.UserMouseMove(RowAt(lParam));
   } else if (msg == WM_KEYDOWN) {
-    list_.UserKeyDown(static_cast<TKey>(wParam), View());
+    list_.UserKeyDown(static_cast<Key>(wParam), View());
   } else if (msg != WM_CHAR && msg != WM_KEYUP) {
     return false;
   }

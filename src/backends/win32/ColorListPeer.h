@@ -29,7 +29,7 @@ class ColorListPeer : public NativeControl {
   // The row under a point in the list's client pixels; -1 outside the rows.
   int RowAt(LPARAM point) const;
   // The first row shown and the rows shown whole.
-  TListView View() const;
+  ListView View() const;
   // Hands a mouse or key message to the model; false for the messages that are not input.
   bool DeliverInput(UINT msg, WPARAM wParam, LPARAM lParam);
 

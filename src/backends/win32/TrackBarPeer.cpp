@@ -27,14 +27,14 @@ HBRUSH TrackBarPeer::OnControlColor(HDC dc) {
   return form_.BackgroundBrush();
 }
 
-TTrackPart TrackBarPeer::PartAt(LPARAM point) const {
+TrackPart TrackBarPeer::PartAt(LPARAM point) const {
   const POINT p{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
   RECT thumb{}, client{};
   SendMessageW(hwnd_, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
   GetClientRect(hwnd_, &client);
-  if (PtInRect(&thumb, p)) return TTrackPart::Thumb;
-  if (!PtInRect(&client, p)) return TTrackPart::Elsewhere;
-  return p.x < (thumb.left + thumb.right) / 2 ? TTrackPart::ChannelBefore : TTrackPart::ChannelAfter;
+  if (PtInRect(&thumb, p)) return TrackPart::Thumb;
+  if (!PtInRect(&client, p)) return TrackPart::Elsewhere;
+  return p.x < (thumb.left + thumb.right) / 2 ? TrackPart::ChannelBefore : TrackPart::ChannelAfter;
 }
 
 // The value whose thumb would stand centred on the pointer, as the trackbar itself reckons it.
@@ -63,7 +63,7 @@ bool TrackBarPeer::DeliverInput(UINT msg, WPARAM wParam, LPARAM lParam) {
   } else if (msg == WM_MOUSEMOVE) {
     if (bar_.ThumbHeld()) bar_.UserMouseMove(ValueAt(lParam));
   } else if (msg == WM_KEYDOWN) {
-    bar_.UserKeyDown(static_cast<TKey>(wParam));
+    bar_.UserKeyDown(static_cast<Key>(wParam));
   } else if (msg != WM_KEYUP && msg != WM_MOUSEWHEEL) {
     return false;
   }

@@ -20,7 +20,7 @@ class TrackBarPeer : public NativeControl {
   LRESULT SubclassMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  TTrackPart PartAt(LPARAM point) const;
+  TrackPart PartAt(LPARAM point) const;
   int ValueAt(LPARAM point) const;
   // Hands a mouse or key message to the model; false for the messages that are not input.
   bool DeliverInput(UINT msg, WPARAM wParam, LPARAM lParam);

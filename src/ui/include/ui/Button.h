@@ -6,7 +6,7 @@
 
 namespace ui {
 
-class TButton : public TButtonControl {
+class TButton : public ButtonControl {
  public:
   explicit TButton(TComponent* owner);
   std::string_view ClassName() const override { return "TButton"; }

@@ -17,15 +17,15 @@
 
 namespace ui {
 
-class TButtonControl : public TWinControl {
+class ButtonControl : public TWinControl {
  public:
-  explicit TButtonControl(TComponent* owner) : TWinControl(owner) {}
+  explicit ButtonControl(TComponent* owner) : TWinControl(owner) {}
 
   // Raw input from the back end, which lets its toolkit decide nothing.
   void UserMouseDown(TMouseButton button);
   void UserMouseUp(TMouseButton button, bool overButton);
-  virtual void UserKeyDown(TKey key);
-  void UserKeyUp(TKey key);
+  virtual void UserKeyDown(Key key);
+  void UserKeyUp(Key key);
   void UserFocusLost();
 
  protected:

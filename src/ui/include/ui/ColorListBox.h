@@ -49,7 +49,7 @@
 namespace ui {
 
 // What the user sees of a list: its first row shown and how many rows are shown whole.
-struct TListView {
+struct ListView {
   int topRow = 0;
   int rowsShown = 1;
 };
@@ -104,7 +104,7 @@ class TColorListBox : public TWinControl {
   void UserMouseDown(TMouseButton button, int row);
   void UserMouseMove(int row);
   void UserMouseUp(TMouseButton button, int row);
-  void UserKeyDown(TKey key, const TListView& view);
+  void UserKeyDown(Key key, const ListView& view);
   // Whether the peer scrolls the selected row into view as it shows the selection now.
   bool ScrollsToSelection() const { return scrollsToSelection_; }
 
@@ -117,7 +117,7 @@ class TColorListBox : public TWinControl {
   void SelectIndex(int index, Notify notify);
   int IndexOf(TColor color) const;
   // The row a key moves the selection to (ItemIndex() when it moves nothing).
-  int RowAfterKey(TKey key, const TListView& view) const;
+  int RowAfterKey(Key key, const ListView& view) const;
   void SelectUnderPointer(int row);
 
   std::vector<ColorListEntry> entries_;

@@ -5,21 +5,21 @@
 
 namespace ui {
 
-using TKey = std::uint16_t;
+using Key = std::uint16_t;
 
 namespace key {
-constexpr TKey Tab = 0x09;
-constexpr TKey Return = 0x0D;
-constexpr TKey Escape = 0x1B;
-constexpr TKey Space = 0x20;
-constexpr TKey PageUp = 0x21;
-constexpr TKey PageDown = 0x22;
-constexpr TKey End = 0x23;
-constexpr TKey Home = 0x24;
-constexpr TKey Left = 0x25;
-constexpr TKey Up = 0x26;
-constexpr TKey Right = 0x27;
-constexpr TKey Down = 0x28;
+constexpr Key Tab = 0x09;
+constexpr Key Return = 0x0D;
+constexpr Key Escape = 0x1B;
+constexpr Key Space = 0x20;
+constexpr Key PageUp = 0x21;
+constexpr Key PageDown = 0x22;
+constexpr Key End = 0x23;
+constexpr Key Home = 0x24;
+constexpr Key Left = 0x25;
+constexpr Key Up = 0x26;
+constexpr Key Right = 0x27;
+constexpr Key Down = 0x28;
 }  // namespace key
 
 }  // namespace ui

@@ -16,9 +16,9 @@
 
 namespace ui {
 
-class TRadioButton : public TButtonControl {
+class TRadioButton : public ButtonControl {
  public:
-  explicit TRadioButton(TComponent* owner) : TButtonControl(owner) {}
+  explicit TRadioButton(TComponent* owner) : ButtonControl(owner) {}
   std::string_view ClassName() const override { return "TRadioButton"; }
   const PropertyTable& Properties() const override;
 
@@ -27,7 +27,7 @@ class TRadioButton : public TButtonControl {
 
   // A whole click, as the replay tools give it.
   void UserClick() { Click(); }
-  void UserKeyDown(TKey key) override;
+  void UserKeyDown(Key key) override;
 
  protected:
   void Click() override;

@@ -25,7 +25,7 @@
 namespace ui {
 
 // Where on a slider a press landed, as the back end's geometry finds it.
-enum class TTrackPart { Thumb, ChannelBefore, ChannelAfter, Elsewhere };
+enum class TrackPart { Thumb, ChannelBefore, ChannelAfter, Elsewhere };
 
 class TTrackBar : public TWinControl {
  public:
@@ -46,11 +46,11 @@ class TTrackBar : public TWinControl {
 
   // The user moved the thumb (drag, channel click, keys) to value.
   void UserSetPosition(int value) { MoveTo(value); }
-  void UserMouseDown(TMouseButton button, TTrackPart part);
+  void UserMouseDown(TMouseButton button, TrackPart part);
   // The pointer moved to the place of value; moves the thumb only while it is held.
   void UserMouseMove(int value);
   void UserMouseUp(TMouseButton button, TShiftState shift, int x, int y);
-  void UserKeyDown(TKey key);
+  void UserKeyDown(Key key);
   bool ThumbHeld() const { return thumbHeld_; }
 
  protected:
