@@ -2,7 +2,7 @@
 
 namespace ui {
 
-TButton::TButton(TComponent* owner) : TWinControl(owner) {
+TButton::TButton(TComponent* owner) : ButtonControl(owner) {
   SetTabStop(true);
   SetBounds(0, 0, 75, 25);
 }

@@ -1,5 +1,6 @@
 #include "ui/ColorListBox.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
@@ -70,6 +71,56 @@ void TColorListBox::UserSelect(int index) {
   if (index < 0 || index >= ItemCount()) throw std::out_of_range("colour list entry out of range");
   selected_ = entries_[index].color;
   SelectIndex(index, Notify::Raise);
+}
+
+void TColorListBox::UserMouseDown(TMouseButton button, int row) {
+  if (button != mbLeft || row < 0 || row >= ItemCount()) return;
+  leftPressed_ = true;
+  selectedByThisPress_ = row != itemIndex_;
+  if (selectedByThisPress_) SelectUnderPointer(row);
+}
+
+void TColorListBox::UserMouseMove(int row) {
+  if (!leftPressed_ || row < 0 || row >= ItemCount() || row == itemIndex_) return;
+  selectedByThisPress_ = true;
+  SelectUnderPointer(row);
+}
+
+void TColorListBox::UserMouseUp(TMouseButton button, int row) {
+  if (button != mbLeft || !leftPressed_) return;
+  leftPressed_ = false;
+  // A click on the selected entry selected nothing at its press: it clicks now.
+  if (!selectedByThisPress_ && row >= 0 && row == itemIndex_) SelectUnderPointer(row);
+}
+
+void TColorListBox::SelectUnderPointer(int row) {
+  scrollsToSelection_ = false;
+  UserSelect(row);
+  scrollsToSelection_ = true;
+}
+
+void TColorListBox::UserKeyDown(Key key, const ListView& view) {
+  if (ItemCount() == 0) return;
+  const int row = std::clamp(RowAfterKey(key, view), -1, ItemCount() - 1);
+  if (row >= 0 && row != itemIndex_) UserSelect(row);
+}
+
+int TColorListBox::RowAfterKey(Key key, const ListView& view) const {
+  const int at = itemIndex_;
+  const int page = std::max(view.rowsShown, 1);
+  const int firstShown = view.topRow;
+  const int lastShown = view.topRow + page - 1;
+  switch (key) {
+    case key::Up: return std::max(at - 1, 0);
+    case key::Down: return at + 1;
+    case key::Home: return 0;
+    case key::End: return ItemCount() - 1;
+    case key::PageDown: return at < lastShown ? lastShown : at + std::max(page - 1, 1);
+    case key::PageUp:
+      if (at < 0 || at > firstShown) return firstShown;
+      return std::max(at - std::max(page - 1, 1), 0);
+    default: return at;
+  }
 }
 
 }  // namespace ui

@@ -43,4 +43,35 @@ void TTrackBar::MoveTo(int value) {
   Raise(OnChange);
 }
 
+void TTrackBar::UserMouseDown(TMouseButton button, TrackPart part) {
+  if (button != mbLeft) return;
+  switch (part) {
+    case TrackPart::Thumb: thumbHeld_ = true; break;
+    case TrackPart::ChannelBefore: MoveTo(position_ - PageSize()); break;
+    case TrackPart::ChannelAfter: MoveTo(position_ + PageSize()); break;
+    case TrackPart::Elsewhere: break;
+  }
+}
+
+void TTrackBar::UserMouseMove(int value) {
+  if (thumbHeld_) MoveTo(value);
+}
+
+void TTrackBar::UserMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft) thumbHeld_ = false;
+  Raise(OnMouseUp, button, shift, x, y);
+}
+
+void TTrackBar::UserKeyDown(Key key) {
+  switch (key) {
+    case key::Left: case key::Up: MoveTo(position_ - LineSize()); break;
+    case key::Right: case key::Down: MoveTo(position_ + LineSize()); break;
+    case key::PageUp: MoveTo(position_ - PageSize()); break;
+    case key::PageDown: MoveTo(position_ + PageSize()); break;
+    case key::Home: MoveTo(min_); break;
+    case key::End: MoveTo(max_); break;
+    default: break;
+  }
+}
+
 }  // namespace ui

@@ -54,13 +54,16 @@ class PaintRecorder : public QObject {
 };
 
 // Answers the next message box with the button of that text (shortcut marks left out), once
-// it shows; its text lands in *text, its buttons' texts in *buttons.
-void AnswerMessageBox(const QString& button, QString* text, QStringList* buttons = nullptr) {
+// it shows; its text lands in *text, its buttons' texts in *buttons, and the sizes of the
+// icon its title bar shows in *iconSizes.
+void AnswerMessageBox(const QString& button, QString* text, QStringList* buttons = nullptr,
+                      QList<QSize>* iconSizes = nullptr) {
   QTimer::singleShot(0, [=] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
     *text = box->text();
     if (buttons) buttons->clear();
+    if (iconSizes) *iconSizes = box->windowIcon().availableSizes();
     for (QAbstractButton* b : box->buttons()) {
       const QString caption = b->text().remove('&');
       if (buttons) buttons->append(caption);
@@ -173,11 +176,13 @@ class DrawingTest : public QObject {
     QString reported;
     Form().guma->OnClick = [](ui::TObject*) { throw std::runtime_error("guma is worn out"); };
     QStringList buttons;
-    AnswerMessageBox("Yes", &reported, &buttons);
+    QList<QSize> iconSizes;
+    AnswerMessageBox("Yes", &reported, &buttons, &iconSizes);
     Play("click guma");
     QCOMPARE(reported, Report(ui::ExceptionReport::GoOnOrEnd, "guma is worn out"));
     QCOMPARE(buttons, QStringList({"Yes", "No"}));
     QVERIFY(!ui::Application->Terminated());
+    for (int size : {16, 32, 48, 64, 128, 256}) QVERIFY(iconSizes.contains(QSize(size, size)));  // the program's
 
     Play("row ColorListBox2 15; click obdlznik");  // the program goes on
     Drag({{10, 10}, {20, 20}});

@@ -1,26 +1,24 @@
 #pragma once
-// Records every event the window's controls raise through their bindings, in order, and
-// still runs the bound handler. Each entry is "Name.Event" with what the handler reads:
-//   "TrackBar1.OnChange=6", "ColorListBox1.OnClick=clRed",
-//   "Image1.OnMouseDown(left,10,20)", "Image1.OnMouseMove(11,20)".
+// The window's event trace (tests/input-rules/EventTrace.h) as Qt strings.
 #include <QStringList>
 
-#include "platno/TPelunkaKresli.h"
+#include "EventTrace.h"
 
 namespace kresbar_test {
 
 class EventRecorder {
  public:
-  // Wraps every event of the form's controls that has a handler bound.
-  explicit EventRecorder(platno::TPelunkaKresli& form);
+  explicit EventRecorder(platno::TPelunkaKresli& form) : trace_(form) {}
 
   // The events recorded since the last call; the drawing area's moves only when asked for.
-  QStringList Take(bool withImageMoves = false);
-
-  void Record(const ui::TObject* sender, const QString& event);
+  QStringList Take(bool withImageMoves = false) {
+    QStringList taken;
+    for (const std::string& e : trace_.Take(withImageMoves)) taken << QString::fromStdString(e);
+    return taken;
+  }
 
  private:
-  QStringList events_;
+  inputrules::EventTrace trace_;
 };
 
 }  // namespace kresbar_test

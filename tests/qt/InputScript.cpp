@@ -28,13 +28,22 @@ Qt::MouseButton ButtonNamed(const QString& name) {
   return Qt::LeftButton;
 }
 
-Qt::Key KeyNamed(const QString& name) {
+// "Down", "Return", "C", "ctrl+Space": the key and its modifiers.
+std::pair<Qt::Key, Qt::KeyboardModifiers> KeyNamed(QString name) {
+  Qt::KeyboardModifiers modifiers;
+  if (name.startsWith("ctrl+")) {
+    modifiers = Qt::ControlModifier;
+    name = name.mid(5);
+  }
   static const QMap<QString, Qt::Key> keys{
       {"Space", Qt::Key_Space}, {"Left", Qt::Key_Left},         {"Right", Qt::Key_Right},
       {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},         {"PageUp", Qt::Key_PageUp},
-      {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
+      {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
+      {"Return", Qt::Key_Return}};
+  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+    return {static_cast<Qt::Key>(Qt::Key_A + (name[0].unicode() - 'A')), modifiers};
   if (!keys.contains(name)) qFatal("unknown key %s", qPrintable(name));
-  return keys[name];
+  return {keys[name], modifiers};
 }
 
 QStyleOptionSlider SliderOption(QSlider& slider) {
@@ -85,9 +94,12 @@ void DoubleClick(QWidget& widget, QPoint point) {
   QTest::mouseDClick(at.window, Qt::LeftButton, {}, at.point);
 }
 
+// A row shown not even in part is scrolled into view first; one shown in part is clicked
+// where it shows.
 void ClickRow(QListWidget& list, int row, Qt::MouseButton button, bool twice) {
-  list.scrollToItem(list.item(row));
-  const WindowPoint at = At(*list.viewport(), list.visualItemRect(list.item(row)).center());
+  if (!list.viewport()->rect().intersects(list.visualItemRect(list.item(row)))) list.scrollToItem(list.item(row));
+  const QRect shown = list.visualItemRect(list.item(row)) & list.viewport()->rect();
+  const WindowPoint at = At(*list.viewport(), shown.center());
   if (twice) {
     QTest::mouseDClick(at.window, button, {}, at.point);
   } else {
@@ -110,10 +122,11 @@ void PlayStep(const QStringList& words) {
   } else if (verb == "move") {
     QTest::mouseMove(At(widget, point).window, At(widget, point).point);
   } else if (verb == "dclick") {
-    DoubleClick(widget, point);
+    DoubleClick(widget, words.size() > 2 ? point : widget.rect().center());
   } else if (verb == "key") {
     widget.setFocus();
-    QTest::keyClick(&widget, KeyNamed(words.value(2)));
+    const auto [key, modifiers] = KeyNamed(words.value(2));
+    QTest::keyClick(&widget, key, modifiers);
   } else if (verb == "row" || verb == "drow") {
     ClickRow(Control<QListWidget>(words.value(1)), number(2), ButtonNamed(words.value(3)), verb == "drow");
   } else if (verb == "drag") {
@@ -122,7 +135,7 @@ void PlayStep(const QStringList& words) {
     DragThumb(Control<QSlider>(words.value(1)), values);
   } else if (verb == "channel") {
     const WindowPoint at = At(widget, PlaceOfValue(Control<QSlider>(words.value(1)), number(2)));
-    QTest::mouseClick(at.window, Qt::LeftButton, {}, at.point);
+    QTest::mouseClick(at.window, ButtonNamed(words.value(3)), {}, at.point);
   } else {
     qFatal("unknown step %s", qPrintable(verb));
   }

@@ -46,6 +46,10 @@ QWidget& StartProgram() {
     ui::Application->CreateForm(platno::PelunkaKresli);
     MainWindow().show();
     if (!QTest::qWaitForWindowExposed(&MainWindow())) qFatal("the main window was not exposed");
+    // Keys and the focus reach only the active window; on an X server with no window manager
+    // nobody else activates it.
+    MainWindow().activateWindow();
+    if (!QTest::qWaitForWindowActive(&MainWindow())) qFatal("the main window did not become active");
   }
   return MainWindow();
 }

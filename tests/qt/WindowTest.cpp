@@ -169,8 +169,10 @@ class WindowTest : public QObject {
       QStringList names;
       Control("zmaz").setFocus();
       for (int i = 0; i < 8; ++i) {
-        names << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) return names << "(no focus)";
+        names << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
       }
       return names;
     };

@@ -5,15 +5,12 @@
 namespace ui::qt {
 
 // The face keeps the platform's own colours, as native push buttons do.
-ButtonPeer::ButtonPeer(TButton& button, QWidget* parent) : QPushButton(parent), button_(&button) {
+ButtonPeer::ButtonPeer(TButton& button, QWidget* parent) : ButtonInput<QPushButton>(parent), button_(&button) {
   setObjectName(QString::fromStdString(button.Name()));
   setAutoDefault(false);
   setDefault(false);
   setFocusPolicy(Qt::StrongFocus);
   for (Change what : {Change::Bounds, Change::Font, Change::Caption}) Changed(what);
-  connect(this, &QPushButton::clicked, this, [this] {
-    if (button_) button_->UserClick();
-  });
 }
 
 void ButtonPeer::Changed(Change what) {

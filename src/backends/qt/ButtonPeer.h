@@ -1,18 +1,23 @@
 #pragma once
-// A push button: Qt decides what a click is (left press and release over it, or the space
-// bar while it has the focus) and the model raises the event.
+// A push button: the raw mouse and keys go to the model (ButtonInput.h), which raises the
+// click; it is never a default button.
 #include <QPushButton>
 
+#include "ButtonInput.h"
 #include "ui/Button.h"
 
 namespace ui::qt {
 
-class ButtonPeer final : public QPushButton, public ControlPeer {
+class ButtonPeer final : public ButtonInput<QPushButton>, public ControlPeer {
  public:
   ButtonPeer(TButton& button, QWidget* parent);
 
   void Changed(Change what) override;
+  void TakeFocus() override { setFocus(Qt::OtherFocusReason); }
   void ControlDestroyed() override { button_ = nullptr; }
+
+ protected:
+  ButtonControl* Model() const override { return button_; }
 
  private:
   TButton* button_;

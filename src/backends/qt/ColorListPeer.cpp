@@ -5,6 +5,8 @@
 
 #include "ColorRowDelegate.h"
 #include "PeerSupport.h"
+#include "QtKeys.h"
+#include "MouseInput.h"
 
 namespace ui::qt {
 
@@ -17,6 +19,8 @@ ColorListPeer::ColorListPeer(TColorListBox& list, QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setUniformItemSizes(true);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setAutoScroll(false);  // the model says when the selected row is scrolled into view
   setSortingEnabled(false);
   setFocusPolicy(Qt::StrongFocus);
   setItemDelegate(rows_);
@@ -24,7 +28,11 @@ ColorListPeer::ColorListPeer(TColorListBox& list, QWidget* parent)
 }
 
 void ColorListPeer::Changed(Change what) {
-  if (!list_ || ShowCommonChange(*this, *list_, what)) return;
+  if (!list_) return;
+  if (ShowCommonChange(*this, *list_, what)) {
+    if (what == Change::Font) ShowRowHeight();
+    return;
+  }
   if (what == Change::Color) ShowColor(*this, *list_, QPalette::Base);
   if (what == Change::State) {
     rows_->SetLayout(list_->RowLayout());
@@ -51,10 +59,11 @@ void ColorListPeer::ShowEntries() {
   ShowRowHeight();
 }
 
-// ItemHeight 0 leaves the row height to Qt's default for a row of text in the list's font.
+// ItemHeight 0: a row is the font's height and 2 pixels, as a native list that draws its own
+// rows makes it, so that both programs show the same rows whole and page alike.
 void ColorListPeer::ShowRowHeight() {
-  if (list_->ItemHeight() <= 0) return;
-  for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(0, list_->ItemHeight()));
+  const int height = list_->ItemHeight() > 0 ? list_->ItemHeight() : QFontMetrics(font()).height() + 2;
+  for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(0, height));
 }
 
 void ColorListPeer::ShowSelection() {
@@ -65,29 +74,36 @@ void ColorListPeer::ShowSelection() {
     return;
   }
   setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-  scrollToItem(item(index));
+  if (list_->ScrollsToSelection()) scrollToItem(item(index));
 }
 
+int ColorListPeer::RowAt(const QPoint& point) const { return indexAt(point).row(); }
+
+ListView ColorListPeer::View() const {
+  const int top = indexAt(QPoint(1, 1)).row();
+  const int rowHeight = count() > 0 ? visualItemRect(item(0)).height() : 0;
+  return {std::max(top, 0), rowHeight > 0 ? viewport()->height() / rowHeight : 1};
+}
+
+// Qt's own handlers are left out: the model selects. The focus comes with the press
+// (StrongFocus), before this is called.
 void ColorListPeer::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;  // only the left button selects
-  QListWidget::mousePressEvent(event);
-  const int row = indexAt(event->position().toPoint()).row();
-  if (list_ && row >= 0) list_->UserSelect(row);
+  const auto button = ToMouseButton(event->button());
+  if (list_ && button) list_->UserMouseDown(*button, RowAt(event->position().toPoint()));
 }
 
 void ColorListPeer::mouseMoveEvent(QMouseEvent* event) {
-  QListWidget::mouseMoveEvent(event);
-  if (event->buttons() & Qt::LeftButton) ReportMovedSelection();
+  if (list_ && (event->buttons() & Qt::LeftButton)) list_->UserMouseMove(RowAt(event->position().toPoint()));
+}
+
+void ColorListPeer::mouseReleaseEvent(QMouseEvent* event) {
+  const auto button = ToMouseButton(event->button());
+  if (list_ && button) list_->UserMouseUp(*button, RowAt(event->position().toPoint()));
 }
 
 void ColorListPeer::keyPressEvent(QKeyEvent* event) {
-  QListWidget::keyPressEvent(event);
-  ReportMovedSelection();
-}
-
-void ColorListPeer::ReportMovedSelection() {
-  const int row = currentRow();
-  if (list_ && row >= 0 && item(row)->isSelected() && row != list_->ItemIndex()) list_->UserSelect(row);
+  if (list_) list_->UserKeyDown(ToKey(*event), View());
+  event->accept();
 }
 
 }  // namespace ui::qt

@@ -1,8 +1,8 @@
 #pragma once
 // A colour list: one row per entry of the model, drawn by ColorRowDelegate, a sunken frame
-// and a vertical scroll bar. The user's selection by mouse or keyboard goes to the model,
-// which raises the click event (also for a click on the selected row) and decides the
-// selection the list shows.
+// and a vertical scroll bar. The raw mouse and keys go to the model, which decides what they
+// select and when the click event is raised; the list view itself selects nothing (no search
+// by letters, no Ctrl+Space), it only shows the model's selection and scrolls it into view.
 #include <QListWidget>
 
 #include "ui/ColorListBox.h"
@@ -21,16 +21,19 @@ class ColorListPeer final : public QListWidget, public ControlPeer {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
   void keyPressEvent(QKeyEvent* event) override;
+  void keyboardSearch(const QString&) override {}
 
  private:
   void ShowEntries();
   void ShowSelection();
   void ShowRowHeight();
   bool EntriesShown() const;
-  // Hands the row Qt moved the selection to over to the model, if it is another one.
-  void ReportMovedSelection();
+  int RowAt(const QPoint& point) const;
+  // The first row shown and the rows shown whole.
+  ListView View() const;
 
   TColorListBox* list_;
   ColorRowDelegate* rows_;

@@ -47,7 +47,13 @@ void QtBackend::Shutdown() {
 }
 
 void QtBackend::Initialize() {
-  if (QApplication::instance()) return;
+  if (!QApplication::instance()) CreateApplication();
+  // The application's icon is the one of every window without its own, the exception
+  // report's box included.
+  QApplication::setWindowIcon(ProgramIcon());
+}
+
+void QtBackend::CreateApplication() {
   const DisplayCheck display = CheckDisplay();
   if (!display.available) throw BackendError(display.problem);
   // Sizes are device pixels: one model pixel is one screen pixel at any density, whatever

@@ -4,13 +4,11 @@
 
 namespace ui::qt {
 
-RadioButtonPeer::RadioButtonPeer(TRadioButton& button, QWidget* parent) : QRadioButton(parent), button_(&button) {
+RadioButtonPeer::RadioButtonPeer(TRadioButton& button, QWidget* parent)
+    : ButtonInput<QRadioButton>(parent), button_(&button) {
   setObjectName(QString::fromStdString(button.Name()));
   setAutoExclusive(false);
   for (Change what : {Change::Font, Change::Caption, Change::State}) Changed(what);
-  connect(this, &QRadioButton::clicked, this, [this] {
-    if (button_) button_->UserClick();
-  });
 }
 
 void RadioButtonPeer::Changed(Change what) {

@@ -2,9 +2,11 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include "PeerSupport.h"
 #include "MouseInput.h"
+#include "QtKeys.h"
 
 namespace ui::qt {
 
@@ -17,7 +19,6 @@ TrackBarPeer::TrackBarPeer(TTrackBar& trackBar, QWidget* parent)
   setPageStep(TTrackBar::PageSize());
   setFocusPolicy(Qt::StrongFocus);
   for (Change what : {Change::Bounds, Change::Font, Change::State}) Changed(what);
-  connect(this, &QSlider::valueChanged, this, [this](int value) { ValueChangedByUser(value); });
 }
 
 void TrackBarPeer::Changed(Change what) {
@@ -26,35 +27,57 @@ void TrackBarPeer::Changed(Change what) {
 }
 
 void TrackBarPeer::ShowState() {
-  showingModel_ = true;
   setRange(trackBar_->Min(), trackBar_->Max());
   setValue(trackBar_->Position());
-  showingModel_ = false;
+  setSliderDown(trackBar_->ThumbHeld());
 }
 
-void TrackBarPeer::ValueChangedByUser(int value) {
-  if (trackBar_ && !showingModel_) trackBar_->UserSetPosition(value);
+QStyleOptionSlider TrackBarPeer::StyleOption() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return option;
+}
+
+TrackPart TrackBarPeer::PartAt(const QPoint& point) const {
+  const QStyleOptionSlider option = StyleOption();
+  const QRect thumb = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+  if (thumb.contains(point)) return TrackPart::Thumb;
+  if (!rect().contains(point)) return TrackPart::Elsewhere;
+  return point.x() < thumb.center().x() ? TrackPart::ChannelBefore : TrackPart::ChannelAfter;
+}
+
+int TrackBarPeer::ValueAt(const QPoint& point) const {
+  const QStyleOptionSlider option = StyleOption();
+  const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+  const QRect thumb = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+  const int span = groove.width() - thumb.width();
+  return QStyle::sliderValueFromPosition(minimum(), maximum(), point.x() - groove.x() - thumb.width() / 2, span);
+}
+
+void TrackBarPeer::mousePressEvent(QMouseEvent* event) {
+  const auto button = ToMouseButton(event->button());
+  if (!trackBar_ || !button) return;
+  trackBar_->UserMouseDown(*button, PartAt(event->position().toPoint()));
+  if (trackBar_) ShowState();
+}
+
+void TrackBarPeer::mouseMoveEvent(QMouseEvent* event) {
+  if (trackBar_ && trackBar_->ThumbHeld()) trackBar_->UserMouseMove(ValueAt(event->position().toPoint()));
 }
 
 void TrackBarPeer::mouseReleaseEvent(QMouseEvent* event) {
-  QSlider::mouseReleaseEvent(event);
   const auto button = ToMouseButton(event->button());
   if (!trackBar_ || !button) return;
   const QPoint p = event->position().toPoint();
   trackBar_->UserMouseUp(*button, ToShiftState(*event), p.x(), p.y());
+  if (trackBar_) ShowState();
 }
 
-// As on a native horizontal trackbar, Up and Page Up move towards the minimum, Down and Page
-// Down towards the maximum; the other keys keep Qt's meaning.
 void TrackBarPeer::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Up: triggerAction(SliderSingleStepSub); break;
-    case Qt::Key_Down: triggerAction(SliderSingleStepAdd); break;
-    case Qt::Key_PageUp: triggerAction(SliderPageStepSub); break;
-    case Qt::Key_PageDown: triggerAction(SliderPageStepAdd); break;
-    default: QSlider::keyPressEvent(event); return;
-  }
+  if (trackBar_) trackBar_->UserKeyDown(ToKey(*event));
   event->accept();
 }
+
+void TrackBarPeer::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 }  // namespace ui::qt

@@ -1,8 +1,11 @@
 #pragma once
-// A slider: horizontal, ticks below at every value, arrow keys by 1 and page keys or a click
-// in the channel by 2. Every value the user moves it to goes to the model, which raises the
-// change event; the release of a mouse button on it goes to the model too.
+// A slider: horizontal, ticks below at every value. The raw mouse and keys go to the model,
+// which decides how far they move it (a line of 1 for the arrows, a page of 2 for the page
+// keys and a left click in the channel, nothing for a middle click or the wheel); the peer
+// only finds where a press landed and which value lies under the pointer, and shows the
+// model's range and position.
 #include <QSlider>
+#include <QStyleOptionSlider>
 
 #include "ui/TrackBar.h"
 
@@ -16,15 +19,20 @@ class TrackBarPeer final : public QSlider, public ControlPeer {
   void ControlDestroyed() override { trackBar_ = nullptr; }
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void ShowState();
-  void ValueChangedByUser(int value);
+  QStyleOptionSlider StyleOption() const;
+  TrackPart PartAt(const QPoint& point) const;
+  int ValueAt(const QPoint& point) const;
 
   TTrackBar* trackBar_;
-  bool showingModel_ = false;  // the value changes because the model's did, not the user's
 };
 
 }  // namespace ui::qt

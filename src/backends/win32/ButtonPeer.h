@@ -1,5 +1,6 @@
 #pragma once
-// A push button: a native BUTTON in the platform's own colours; BN_CLICKED is the model's click.
+// A push button: a native BUTTON in the platform's own colours; its raw input goes to the
+// model (ButtonInput.h), which raises the click.
 #include "NativeControl.h"
 #include "ui/Button.h"
 
@@ -10,7 +11,9 @@ class ButtonPeer : public NativeControl {
   ButtonPeer(FormContext& form, TButton& button) : NativeControl(form, button), button_(button) {}
 
   void Create(int id) override;
-  void OnCommand(int notifyCode) override;
+
+ protected:
+  LRESULT SubclassMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
  private:
   TButton& button_;

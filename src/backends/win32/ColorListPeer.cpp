@@ -1,6 +1,7 @@
 #include "ColorListPeer.h"
 
 #include "ColorListRow.h"
+#include "MouseInput.h"
 
 namespace ui::win32 {
 
@@ -21,9 +22,13 @@ void ColorListPeer::FillEntries() {
   ::InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
+// LB_SETCURSEL scrolls the row into view; the top row is put back where the model says the
+// selection must not scroll.
 void ColorListPeer::SelectSelectedRow() {
-  if (SendMessageW(hwnd_, LB_GETCURSEL, 0, 0) != list_.ItemIndex())
-    SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(list_.ItemIndex()), 0);
+  if (SendMessageW(hwnd_, LB_GETCURSEL, 0, 0) == list_.ItemIndex()) return;
+  const LRESULT top = SendMessageW(hwnd_, LB_GETTOPINDEX, 0, 0);
+  SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(list_.ItemIndex()), 0);
+  if (!list_.ScrollsToSelection()) SendMessageW(hwnd_, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
 }
 
 void ColorListPeer::ShowState() {
@@ -33,28 +38,48 @@ void ColorListPeer::ShowState() {
     SelectSelectedRow();
 }
 
-void ColorListPeer::OnCommand(int notifyCode) {
-  if (notifyCode != LBN_SELCHANGE) return;
-  selectionChangedByPress_ = true;
-  int row = static_cast<int>(SendMessageW(hwnd_, LB_GETCURSEL, 0, 0));
-  if (row >= 0) list_.UserSelect(row);
-}
-
 int ColorListPeer::RowAt(LPARAM point) const {
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  if (!PtInRect(&client, POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)})) return -1;
   LRESULT hit = SendMessageW(hwnd_, LB_ITEMFROMPOINT, 0, point);
-  if (HIWORD(hit) != 0) return -1;  // outside the rows
+  if (HIWORD(hit) != 0) return -1;  // below the last row
   return LOWORD(hit);
 }
 
-LRESULT ColorListPeer::SubclassMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_LBUTTONDOWN) selectionChangedByPress_ = false;
-  LRESULT result = DefaultMessage(msg, wParam, lParam);
-  if (msg == WM_LBUTTONUP && !selectionChangedByPress_) {
-    // The list box reports no change for a click on the row that is selected already.
-    int row = RowAt(lParam);
-    if (row >= 0 && row == SendMessageW(hwnd_, LB_GETCURSEL, 0, 0)) list_.UserSelect(row);
+ListView ColorListPeer::View() const {
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  const auto rowHeight = static_cast<int>(SendMessageW(hwnd_, LB_GETITEMHEIGHT, 0, 0));
+  const auto top = static_cast<int>(SendMessageW(hwnd_, LB_GETTOPINDEX, 0, 0));
+  return {top, rowHeight > 0 ? (client.bottom - client.top) / rowHeight : 1};
+}
+
+// The left button takes the focus and holds the mouse until its release, as the list box
+// itself does; the wheel and the scroll bar still scroll the list box's own way.
+bool ColorListPeer::DeliverInput(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (auto button = ButtonPress(msg, wParam)) {
+    if (*button == mbLeft) {
+      SetFocus(hwnd_);
+      SetCapture(hwnd_);
+    }
+    list_.UserMouseDown(*button, RowAt(lParam));
+  } else if (auto released = ButtonRelease(msg, wParam)) {
+    if (*released == mbLeft && GetCapture() == hwnd_) ReleaseCapture();
+    list_.UserMouseUp(*released, RowAt(lParam));
+  } else if (msg == WM_MOUSEMOVE) {
+    if (GetCapture() == hwnd_) list_.UserMouseMove(RowAt(lParam));
+  } else if (msg == WM_KEYDOWN) {
+    list_.UserKeyDown(static_cast<Key>(wParam), View());
+  } else if (msg != WM_CHAR && msg != WM_KEYUP) {
+    return false;
   }
-  return result;
+  return true;
+}
+
+LRESULT ColorListPeer::SubclassMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (DeliverInput(msg, wParam, lParam)) return 0;
+  return DefaultMessage(msg, wParam, lParam);
 }
 
 void ColorListPeer::OnMeasureItem(MEASUREITEMSTRUCT& item) {

@@ -29,6 +29,9 @@ class NativeControl : public ControlPeer {
   virtual HBRUSH OnControlColor(HDC dc) { (void)dc; return nullptr; }
 
   void Changed(Change what) override;
+  void TakeFocus() override {
+    if (hwnd_) SetFocus(hwnd_);
+  }
   void ControlDestroyed() override { control_ = nullptr; }
 
  protected:

@@ -1,5 +1,6 @@
 #include "RadioButtonPeer.h"
 
+#include "ButtonInput.h"
 #include "GdiObjects.h"
 #include "Text.h"
 
@@ -8,10 +9,14 @@ namespace ui::win32 {
 void RadioButtonPeer::Create(int id) {
   CreateChild(WC_BUTTONW, BS_RADIOBUTTON, 0, id);
   ShowState();
+  Subclass();
 }
 
-void RadioButtonPeer::OnCommand(int notifyCode) {
-  if (notifyCode == BN_CLICKED) radio_.UserClick();
+LRESULT RadioButtonPeer::SubclassMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_GETDLGCODE) return ButtonDialogCode(DefaultMessage(msg, wParam, lParam), lParam, true);
+  const LRESULT result = NativeButtonMaySee(msg, wParam) ? DefaultMessage(msg, wParam, lParam) : 0;
+  DeliverButtonInput(radio_, hwnd_, msg, wParam, lParam);
+  return result;
 }
 
 HBRUSH RadioButtonPeer::OnControlColor(HDC dc) {

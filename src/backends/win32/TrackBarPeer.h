@@ -1,6 +1,8 @@
 #pragma once
-// A slider: a native msctls_trackbar32 with a tick at every value below the channel. Its
-// scroll notifications become the model's position; a mouse release on it is reported too.
+// A slider: a native msctls_trackbar32 with a tick at every value below the channel. Its raw
+// mouse and keys go to the model, which decides how far they move it; the peer finds where a
+// press landed (thumb, channel before or after it) and the value under the pointer, holds
+// the mouse from a left press to its release, and shows the model's range and position.
 #include "NativeControl.h"
 #include "ui/TrackBar.h"
 
@@ -11,7 +13,6 @@ class TrackBarPeer : public NativeControl {
   TrackBarPeer(FormContext& form, TTrackBar& bar) : NativeControl(form, bar), bar_(bar) {}
 
   void Create(int id) override;
-  void OnScroll(int code) override;
   HBRUSH OnControlColor(HDC dc) override;
 
  protected:
@@ -19,6 +20,11 @@ class TrackBarPeer : public NativeControl {
   LRESULT SubclassMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  TrackPart PartAt(LPARAM point) const;
+  int ValueAt(LPARAM point) const;
+  // Hands a mouse or key message to the model; false for the messages that are not input.
+  bool DeliverInput(UINT msg, WPARAM wParam, LPARAM lParam);
+
   TTrackBar& bar_;
 };
 

@@ -58,11 +58,12 @@ expect_screen() {
   [ "$differing" = 0 ] || failures=$((failures + 1))
 }
 
-printf 'brush 0 0\nfillrect 0 0 924 534\npen 0xFFFFFF 6\n' >"$work/black.canvas"
+printf 'brush 0 0\nfillrect 0 0 924 534\npen 0xFFFFFF 8\n' >"$work/black.canvas"
 cp "$work/black.canvas" "$work/rectangle.canvas"
 echo "rect 100 80 400 300" >>"$work/rectangle.canvas"
 
-# The pen-width slider one step right from the keyboard: a white pen of width 6.
+# The pen-width slider: a click beside the thumb, right of it, moves it a page (5 -> 7) and
+# gives it the focus; one step right from the keyboard: a white pen of width 8.
 xdotool mousemove "$((window_x + 40))" "$((window_y + 248))" click 1; sleep 0.2
 xdotool key Right; sleep 0.1
 xdotool mousemove "$((window_x + 207))" "$((window_y + 91))" click 1; sleep 0.2   # obdlznik

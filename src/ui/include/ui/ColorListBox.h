@@ -13,12 +13,46 @@
 //   ------------------------------------------+---------------------+--------
 //   selects entry i                           | i, stored = colour  | once
 //   selects the entry that is selected already| unchanged           | once again
+//
+// The raw input that makes those actions, and what it selects:
+//
+//   input                                | selects                              | OnClick
+//   -------------------------------------+--------------------------------------+--------------
+//   left press on a row not selected     | that row                             | at the press
+//   left press and release on the        | -                                    | at the release
+//     selected row                       |                                      |
+//   left button held, pointer moved onto | that row                             | at once
+//     another row                        |                                      |
+//   a double click's second press        | counts as a press: a double click on |
+//                                        | any row clicks twice                 |
+//   right or middle button, a press      | -                                    | -
+//     below the last row                 |                                      |
+//   Up, Down                             | the row above, below (none selected: | when the row
+//                                        | the first row)                       | changes
+//   Home, End                            | the first, the last row              |   "
+//   Page Down                            | the last row shown whole; from there | "
+//                                        | a page on (rows shown whole less one)|
+//   Page Up                              | the first row shown; from there a    | "
+//                                        | page back                            |
+//   letters, Space, Ctrl+Space, Return,  | -                                    | -
+//     any other key                      |                                      |
+//
+// A row selected with a key or from code is scrolled into view; one selected with the
+// pointer is not, even when it is shown only in part, so that it stays under the pointer
+// (a double click's second press lands on the row of the first).
 #include <string>
 #include <vector>
 
+#include "ui/Keys.h"
 #include "ui/WinControl.h"
 
 namespace ui {
+
+// What the user sees of a list: its first row shown and how many rows are shown whole.
+struct ListView {
+  int topRow = 0;
+  int rowsShown = 1;
+};
 
 struct ColorListEntry {
   std::string caption;
@@ -66,6 +100,14 @@ class TColorListBox : public TWinControl {
   // The user selected entry index (0..ItemCount()-1) with the mouse or the keyboard.
   void UserSelect(int index);
 
+  // Raw input from the back end; row -1 is no row (below the last one).
+  void UserMouseDown(TMouseButton button, int row);
+  void UserMouseMove(int row);
+  void UserMouseUp(TMouseButton button, int row);
+  void UserKeyDown(Key key, const ListView& view);
+  // Whether the peer scrolls the selected row into view as it shows the selection now.
+  bool ScrollsToSelection() const { return scrollsToSelection_; }
+
  protected:
   void Loaded() override;
   void AfterHandleCreated() override;
@@ -74,6 +116,9 @@ class TColorListBox : public TWinControl {
   void BuildEntries();
   void SelectIndex(int index, Notify notify);
   int IndexOf(TColor color) const;
+  // The row a key moves the selection to (ItemIndex() when it moves nothing).
+  int RowAfterKey(Key key, const ListView& view) const;
+  void SelectUnderPointer(int row);
 
   std::vector<ColorListEntry> entries_;
   int itemIndex_ = -1;
@@ -82,6 +127,9 @@ class TColorListBox : public TWinControl {
   TColor defaultColorColor_ = graphics::clBlack;
   TColor noneColorColor_ = graphics::clBlack;
   int itemHeight_ = 0;
+  bool leftPressed_ = false;
+  bool selectedByThisPress_ = false;
+  bool scrollsToSelection_ = true;
 };
 
 }  // namespace ui

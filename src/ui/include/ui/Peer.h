@@ -28,6 +28,8 @@ class ControlPeer {
   virtual void InvalidateRect(const TRect& r) { (void)r; }
   // true: deliver every mouse event to this control until released; false: release.
   virtual void SetMouseCapture(bool capture) { (void)capture; }
+  // The model moves the keyboard focus to this control (a radio button's arrow keys).
+  virtual void TakeFocus() {}
   // The control is being destroyed; the peer must not call it any more.
   virtual void ControlDestroyed() {}
 };

@@ -29,6 +29,11 @@ class TWinControl : public TControl {
   // The children the Tab key visits, in order: the visible tab stops of ChildrenInTabOrder().
   std::vector<TWinControl*> TabList() const;
 
+  // Gives the control the keyboard focus, through its peer.
+  void SetFocus() {
+    if (Peer()) Peer()->TakeFocus();
+  }
+
  private:
   friend class TControl;
   void InsertControl(TControl* c) { controls_.push_back(c); }

@@ -32,6 +32,8 @@ class QtBackend final : public Backend {
   void Shutdown();
 
  private:
+  void CreateApplication();
+
   std::unique_ptr<QApplication> application_;  // none when the test or tool made its own
   std::map<const TForm*, std::unique_ptr<FormWindow>> windows_;
 };
