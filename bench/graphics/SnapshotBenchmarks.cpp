@@ -62,6 +62,23 @@ void RubberBandMove(benchmark::State& state) {
   }
 }
 
+// The press and the first move of a drag: the snapshot is taken, and the first rectangle
+// makes the picture its own copy of the shared pixels. A plain copy of the picture is the
+// least that first write can cost.
+void FirstMoveOfDrag(benchmark::State& state) {
+  TBitmap picture(kPictureWidth, kPictureHeight);
+  PaintSample(picture, 6);
+  TCanvas canvas(picture);
+  canvas.Pen.SetColor(clWhite);
+  TBitmap snapshot;
+  for (auto _ : state) {
+    snapshot.Assign(picture);
+    canvas.Draw(0, 0, snapshot);
+    benchmark::DoNotOptimize(canvas.Rectangle(300, 240, 332, 272));
+    benchmark::ClobberMemory();
+  }
+}
+
 // Draw when nothing ties the picture to the source: two unrelated bitmaps in turn.
 void DrawUnrelatedPicture(benchmark::State& state) {
   TBitmap picture(kPictureWidth, kPictureHeight);
@@ -84,6 +101,7 @@ std::vector<Comparison> RegisterSnapshotBenchmarks() {
   MeasureSideBySide(benchmark::RegisterBenchmark("snapshot/memcpy_608x496", CopyAllPixels));
   MeasureSideBySide(benchmark::RegisterBenchmark("snapshot/rubber_band_move", RubberBandMove));
   MeasureSideBySide(benchmark::RegisterBenchmark("snapshot/draw_unrelated_608x496", DrawUnrelatedPicture));
+  MeasureSideBySide(benchmark::RegisterBenchmark("snapshot/first_move_of_drag", FirstMoveOfDrag));
   return {
       {"assign 4096x4096", "snapshot/assign_4096x4096", "snapshot/assign_608x496", "assign 608x496", "~1"},
       {"assign 608x496", "snapshot/assign_608x496", "snapshot/memcpy_608x496", "memcpy 608x496x4", "<< 1"},
@@ -91,6 +109,8 @@ std::vector<Comparison> RegisterSnapshotBenchmarks() {
        "Draw of an unrelated 608x496", "<= 0.1"},
       {"rubber-band move (32x32)", "snapshot/rubber_band_move", "snapshot/memcpy_608x496", "memcpy 608x496x4",
        "<= 0.1"},
+      {"first move of a drag", "snapshot/first_move_of_drag", "snapshot/memcpy_608x496", "memcpy 608x496x4",
+       "<= 2"},
   };
 }
 

@@ -13,6 +13,10 @@ namespace graphics {
 // whether the pixels are still the ones it was identical to.
 struct TBitmap::Buffer {
   Buffer(std::int32_t w, std::int32_t h) : width(w), height(h), pixels(PixelCount(w, h)) {}
+  // A copy of other's pixels, made in one pass (no zero fill first), with a version of its own.
+  static std::shared_ptr<Buffer> CopyOf(const Buffer& other) { return std::make_shared<Buffer>(other, 0); }
+  Buffer(const Buffer& other, std::uint64_t v)
+      : width(other.width), height(other.height), pixels(other.pixels), version(v) {}
 
   static std::size_t PixelCount(std::int32_t w, std::int32_t h) {
     const auto count = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
@@ -67,8 +71,7 @@ Pixel* TBitmap::Detach(const TRect& r, bool overwritesAll) {
     // The pixels we shared become the base: until either side writes them again,
     // only what this bitmap changes from now on differs from them.
     std::shared_ptr<Buffer> shared = std::move(buffer_);
-    buffer_ = std::make_shared<Buffer>(shared->width, shared->height);
-    if (!overwritesAll) buffer_->pixels = shared->pixels;
+    buffer_ = overwritesAll ? std::make_shared<Buffer>(shared->width, shared->height) : Buffer::CopyOf(*shared);
     SetBase(shared);
   }
   ++buffer_->version;
