@@ -57,15 +57,13 @@ const Pixel* TBitmap::Bits() const { return buffer_ ? buffer_->pixels.data() : n
 const Pixel* TBitmap::ScanLine(std::int32_t y) const { return buffer_->Row(y); }
 Pixel TBitmap::PixelAt(std::int32_t x, std::int32_t y) const { return buffer_->Row(y)[x]; }
 
-Pixel* TBitmap::BeginWrite(const TRect& r) { return Detach(r, false); }
-
 void TBitmap::SetBase(const std::shared_ptr<Buffer>& base) {
   base_ = base;
   baseVersion_ = base ? base->version : 0;
-  changedSinceBase_ = {};
+  changedSinceBase_.Clear();
 }
 
-Pixel* TBitmap::Detach(const TRect& r, bool overwritesAll) {
+Pixel* TBitmap::Detach(const TRegion& changed, bool overwritesAll) {
   if (!buffer_) return nullptr;
   if (buffer_.use_count() > 1) {
     // The pixels we shared become the base: until either side writes them again,
@@ -75,7 +73,7 @@ Pixel* TBitmap::Detach(const TRect& r, bool overwritesAll) {
     SetBase(shared);
   }
   ++buffer_->version;
-  changedSinceBase_ = changedSinceBase_.United(r);
+  changedSinceBase_.Add(changed);
   return buffer_->pixels.data();
 }
 
@@ -90,7 +88,7 @@ void TBitmap::CopyRect(const Buffer& source, const TRect& r, std::int64_t dx, st
   }
 }
 
-TRect TBitmap::CopyFrom(const TBitmap& source, std::int32_t x, std::int32_t y) {
+TRegion TBitmap::CopyFrom(const TBitmap& source, std::int32_t x, std::int32_t y) {
   if (!buffer_ || !source.buffer_) return {};
   // Holding the source's pixels keeps them apart from ours while we write, even when
   // source is this bitmap or shares our buffer.
@@ -101,19 +99,19 @@ TRect TBitmap::CopyFrom(const TBitmap& source, std::int32_t x, std::int32_t y) {
   if (aligned) {
     if (from == buffer_) return {};
     // Both sides remember the pixels they were last identical to: when one side's base is
-    // the other's current pixels, only the rectangle it changed since can differ.
-    TRect r = bounds;
+    // the other's current pixels, only the rectangles it changed since can differ.
+    TRegion changed = bounds;
     if (base_.lock() == from && from->version == baseVersion_) {
-      r = changedSinceBase_.Intersected(bounds);
+      changed = changedSinceBase_.Intersected(bounds);
     } else if (source.base_.lock() == buffer_ && buffer_->version == source.baseVersion_) {
-      r = source.changedSinceBase_.Intersected(bounds);
+      changed = source.changedSinceBase_.Intersected(bounds);
     }
-    if (!r.IsEmpty()) {
-      Detach(r, r == bounds);
-      CopyRect(*from, r, 0, 0);
+    if (!changed.IsEmpty()) {
+      Detach(changed, changed.Count() == 1 && *changed.begin() == bounds);
+      for (const TRect& r : changed) CopyRect(*from, r, 0, 0);
     }
     SetBase(from);
-    return r;
+    return changed;
   }
 
   const std::int64_t left = std::max<std::int64_t>(x, 0);
@@ -125,7 +123,7 @@ TRect TBitmap::CopyFrom(const TBitmap& source, std::int32_t x, std::int32_t y) {
                 static_cast<std::int32_t>(bottom)};
   Detach(r, r == bounds);
   CopyRect(*from, r, x, y);
-  return r;
+  return TRegion(r);
 }
 
 }  // namespace graphics
