@@ -59,6 +59,12 @@ class SpanTarget {
 
   void Rect(const SpanPainter& painter, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
     const TRect c = raster::ClipRect(l, t, r, b, claim_);
+    if (c.Left == 0 && c.Right == px_.stride && painter.Solid()) {  // whole rows: one run
+      painter.PaintRows(px_, c.Top, c.Bottom);
+      painted_.Add(c.Top, c.Left, c.Right);
+      painted_.Add(c.Bottom - 1, c.Left, c.Right);
+      return;
+    }
     for (std::int32_t y = c.Top; y < c.Bottom; ++y) Row(painter, y, c.Left, c.Right);
   }
 

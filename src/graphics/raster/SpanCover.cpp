@@ -56,25 +56,36 @@ TRegion CoverLine(const LineWalk& walk) {
   const TRect& b = walk.bounds;
   if (walk.count < 64 || std::min(b.Width(), b.Height()) < 16) return walk.bounds;
   const std::int64_t pieceLength = (walk.count + kLinePieces - 1) / kLinePieces;
-  // The walk of PlotLine, keeping coordinates instead of writing pixels.
-  std::int64_t x = walk.x, y = walk.y, error = walk.error;
+  // The walk of PlotLine, keeping the coordinates instead of writing pixels. A line runs one
+  // way on each axis, so a piece's box is the box of its first and last pixels.
+  const std::int64_t majorStep = walk.xMajor ? walk.stepX : walk.stepY;
+  const std::int64_t minorStep = walk.xMajor ? walk.stepY : walk.stepX;
+  std::int64_t major = walk.xMajor ? walk.x : walk.y, minor = walk.xMajor ? walk.y : walk.x;
+  std::int64_t error = walk.error;
   const std::int64_t threshold = -walk.bias;
+  const auto corner = [&] { return walk.xMajor ? TPoint{static_cast<std::int32_t>(major), static_cast<std::int32_t>(minor)}
+                                               : TPoint{static_cast<std::int32_t>(minor), static_cast<std::int32_t>(major)}; };
   TRegion region;
-  TBox piece;
-  for (std::int64_t n = 0; n < walk.count; ++n) {
-    piece.Add(static_cast<std::int32_t>(y), static_cast<std::int32_t>(x), static_cast<std::int32_t>(x + 1));
-    if ((n + 1) % pieceLength == 0) {
-      region.Add(piece.r);
-      piece = {};
+  TPoint first = corner();
+  std::int64_t left = pieceLength;  // pixels of the piece not yet walked past
+  for (std::int64_t n = 1;; ++n) {
+    if (--left == 0 || n == walk.count) {
+      const TPoint last = corner();
+      region.Add({std::min(first.X, last.X), std::min(first.Y, last.Y), std::max(first.X, last.X) + 1,
+                  std::max(first.Y, last.Y) + 1});
+      if (n == walk.count) break;
     }
     if (error > threshold) {
-      (walk.xMajor ? y : x) += walk.xMajor ? walk.stepY : walk.stepX;
+      minor += minorStep;
       error -= walk.major2;
     }
     error += walk.minor2;
-    (walk.xMajor ? x : y) += walk.xMajor ? walk.stepX : walk.stepY;
+    major += majorStep;
+    if (left == 0) {
+      first = corner();
+      left = pieceLength;
+    }
   }
-  region.Add(piece.r);
   return region;
 }
 
