@@ -48,24 +48,43 @@ class SpanTarget {
         px_{claim.IsEmpty() ? nullptr : bitmap.BeginWrite(parts_), bitmap.Width()} {}
 
   void Row(const SpanPainter& painter, std::int64_t y, std::int64_t x0, std::int64_t x1) {
-    if (y < claim_.Top || y >= claim_.Bottom) return;
-    x0 = std::max<std::int64_t>(x0, claim_.Left);
-    x1 = std::min<std::int64_t>(x1, claim_.Right);
-    if (x0 >= x1) return;
-    const auto row = static_cast<std::int32_t>(y);
-    const auto columns = painter.Paint(px_, row, static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1));
-    if (columns.first < columns.last) painted_.Add(row, columns.first, columns.last);
+    Batch([&](const auto& row) { row(painter, y, x0, x1); });
+  }
+
+  // Paints many spans: each(row) calls row(painter, y, x0, x1) for every one. Meanwhile the
+  // clip, the pixels and the extent are kept in locals, where the pixel stores cannot reach
+  // them, so a span costs its pixels and a few compares.
+  template <class Each>
+  void Batch(Each&& each) {
+    const TRect claim = claim_;
+    const PixelGrid px = px_;
+    Extent painted = painted_;
+    each([&](const SpanPainter& painter, std::int64_t y, std::int64_t x0, std::int64_t x1) {
+      if (y < claim.Top || y >= claim.Bottom) return;
+      x0 = std::max<std::int64_t>(x0, claim.Left);
+      x1 = std::min<std::int64_t>(x1, claim.Right);
+      if (x0 >= x1) return;
+      const auto row = static_cast<std::int32_t>(y);
+      const auto columns = painter.Paint(px, row, static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1));
+      if (columns.first < columns.last) painted.Add(row, columns.first, columns.last);
+    });
+    painted_ = painted;
   }
 
   void Rect(const SpanPainter& painter, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
     const TRect c = raster::ClipRect(l, t, r, b, claim_);
-    if (c.Left == 0 && c.Right == px_.stride && painter.Solid()) {  // whole rows: one run
-      painter.PaintRows(px_, c.Top, c.Bottom);
-      painted_.Add(c.Top, c.Left, c.Right);
-      painted_.Add(c.Bottom - 1, c.Left, c.Right);
+    if (c.IsEmpty()) return;
+    if (!painter.Solid()) {  // a hatch paints some columns of some rows: each row tells which
+      for (std::int32_t y = c.Top; y < c.Bottom; ++y) Row(painter, y, c.Left, c.Right);
       return;
     }
-    for (std::int32_t y = c.Top; y < c.Bottom; ++y) Row(painter, y, c.Left, c.Right);
+    if (c.Left == 0 && c.Right == px_.stride) {  // whole rows: one run
+      painter.PaintRows(px_, c.Top, c.Bottom);
+    } else {
+      for (std::int32_t y = c.Top; y < c.Bottom; ++y) painter.Paint(px_, y, c.Left, c.Right);
+    }
+    painted_.Add(c.Top, c.Left, c.Right);
+    painted_.Add(c.Bottom - 1, c.Left, c.Right);
   }
 
   // A sink for the shape rasterizers, painting each span as it comes.
@@ -74,7 +93,9 @@ class SpanTarget {
   }
 
   void Spans(const SpanPainter& painter, std::span<const raster::Span> spans) {
-    for (const raster::Span& s : spans) Row(painter, s.y, s.x0, s.x1);
+    Batch([&](const auto& row) {
+      for (const raster::Span& s : spans) row(painter, s.y, s.x0, s.x1);
+    });
   }
 
   bool Empty() const { return claim_.IsEmpty(); }
@@ -231,12 +252,14 @@ TRegion TCanvas::DrawThinEllipse(const TRect& box, const TRect& claim, const ras
     parts = raster::CoverSpans(spans);
   }
   SpanTarget paint(target_, claim, parts);
-  for (const raster::EllipseRow& row : rows) {
-    const raster::EllipseRowRuns runs = raster::RunsOf(box, row);
-    if (!brush.PaintsNothing()) paint.Row(brush, row.y, runs.left.x0, raster::RightEnd(box, row));
-    paint.Row(pen, row.y, runs.left.x0, runs.left.x1);
-    if (runs.right.x0 < runs.right.x1) paint.Row(pen, row.y, runs.right.x0, runs.right.x1);
-  }
+  paint.Batch([&](const auto& span) {
+    for (const raster::EllipseRow& row : rows) {
+      const raster::EllipseRowRuns runs = raster::RunsOf(box, row);
+      if (!brush.PaintsNothing()) span(brush, row.y, runs.left.x0, raster::RightEnd(box, row));
+      span(pen, row.y, runs.left.x0, runs.left.x1);
+      if (runs.right.x0 < runs.right.x1) span(pen, row.y, runs.right.x0, runs.right.x1);
+    }
+  });
   return paint.Changed();
 }
 
