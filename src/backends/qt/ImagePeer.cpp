@@ -24,9 +24,9 @@ QImage ViewOf(const graphics::TBitmap& picture) {
                 static_cast<qsizetype>(picture.Width()) * 4, QImage::Format_RGB32);
 }
 
-// Qt's raster engine hands a copy of more rows than this to its thread pool, whose wake-ups
-// cost more than the pixels of a thin part (a side of an outline); bands of these rows are
-// copied on this thread.
+// Qt's raster engine shares a copy of 96 rows or more among its thread pool, whose wake-ups
+// cost far more than the pixels of a thin part (milliseconds for the 1-pixel side of an
+// outline, measured with latency-bench); bands of fewer rows are copied on this thread.
 constexpr int kRowsPerDraw = 64;
 
 }  // namespace
