@@ -103,13 +103,18 @@ std::vector<Comparison> RegisterShapeBenchmarks() {
     const std::string qt = std::string("shape/") + c.name + "/qt";
     MeasureSideBySide(benchmark::RegisterBenchmark(ours.c_str(), MeasureOurs, c));
     MeasureSideBySide(benchmark::RegisterBenchmark(qt.c_str(), MeasureQt, c));
-    rows.push_back({c.name, ours, qt, "qt", "<= 1"});
+    // Where QPainter is strongest (solid ellipses, whole-picture fills) the goal is to stay clearly ahead.
+    const std::string name = c.name;
+    const char* goal = name == "ellipse_solid_pen1" ? "<= 0.7" : name == "fillrect_solid_full" ? "<= 0.95" : "<= 1";
+    rows.push_back({c.name, ours, qt, "qt", goal});
   }
   const std::string fullFill = "shape/fillrect_solid_full/ours";
   for (const ShapeCase& c : kHugeCases) {
     const std::string ours = std::string("shape/") + c.name + "/ours";
     MeasureSideBySide(benchmark::RegisterBenchmark(ours.c_str(), MeasureOurs, c));
-    rows.push_back({c.name, ours, fullFill, "our full-picture fill", "a few"});
+    // A wide line near the 32-bit limit paints little more than a wide line in the picture.
+    const bool line = c.shape == Shape::Line;
+    rows.push_back({c.name, ours, fullFill, "our full-picture fill", line ? "<= 2" : "a few"});
   }
   return rows;
 }

@@ -1,5 +1,7 @@
 // The snapshot of the rubber band: taking it (Assign) must not copy pixels, and putting it
 // back (Draw at (0, 0)) must copy only what changed since it was taken.
+#include <QImage>
+#include <QPainter>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -62,6 +64,53 @@ void RubberBandMove(benchmark::State& state) {
   }
 }
 
+// The same move as a QPainter program written for speed would make it: it remembers the
+// rectangle it drew last and puts back only that rectangle of its snapshot, then draws the
+// new rectangle with the same pen and brush.
+void QtRubberBandMove(benchmark::State& state) {
+  TBitmap sample(kPictureWidth, kPictureHeight);
+  PaintSample(sample, 3);
+  const QImage snapshot = QImage(reinterpret_cast<const uchar*>(sample.Bits()), kPictureWidth, kPictureHeight,
+                                 kPictureWidth * 4, QImage::Format_RGB32)
+                              .copy();
+  QImage picture = snapshot.copy();
+  QPainter painter(&picture);
+  painter.setPen(QPen(QColor(Qt::black), 1));
+  painter.setBrush(QColor(Qt::red));
+  std::int32_t step = 0;
+  QRect last;
+  const auto move = [&] {
+    if (!last.isEmpty()) painter.drawImage(last.topLeft(), snapshot, last);
+    const std::int32_t x = 100 + step % 300, y = 80 + step % 200;
+    ++step;
+    painter.drawRect(x, y, 31, 31);  // covers 32 by 32 pixels, as the canvas's Rectangle(x, y, x + 32, y + 32)
+    last = QRect(x, y, 32, 32);
+    return last;
+  };
+  move();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(move());
+    benchmark::ClobberMemory();
+  }
+}
+
+// The press and the first move of a drag: the snapshot is taken, and the first rectangle
+// makes the picture its own copy of the shared pixels. A plain copy of the picture is the
+// least that first write can cost.
+void FirstMoveOfDrag(benchmark::State& state) {
+  TBitmap picture(kPictureWidth, kPictureHeight);
+  PaintSample(picture, 6);
+  TCanvas canvas(picture);
+  canvas.Pen.SetColor(clWhite);
+  TBitmap snapshot;
+  for (auto _ : state) {
+    snapshot.Assign(picture);
+    canvas.Draw(0, 0, snapshot);
+    benchmark::DoNotOptimize(canvas.Rectangle(300, 240, 332, 272));
+    benchmark::ClobberMemory();
+  }
+}
+
 // Draw when nothing ties the picture to the source: two unrelated bitmaps in turn.
 void DrawUnrelatedPicture(benchmark::State& state) {
   TBitmap picture(kPictureWidth, kPictureHeight);
@@ -84,6 +133,8 @@ std::vector<Comparison> RegisterSnapshotBenchmarks() {
   MeasureSideBySide(benchmark::RegisterBenchmark("snapshot/memcpy_608x496", CopyAllPixels));
   MeasureSideBySide(benchmark::RegisterBenchmark("snapshot/rubber_band_move", RubberBandMove));
   MeasureSideBySide(benchmark::RegisterBenchmark("snapshot/draw_unrelated_608x496", DrawUnrelatedPicture));
+  MeasureSideBySide(benchmark::RegisterBenchmark("snapshot/first_move_of_drag", FirstMoveOfDrag));
+  MeasureSideBySide(benchmark::RegisterBenchmark("snapshot/rubber_band_move_qt", QtRubberBandMove));
   return {
       {"assign 4096x4096", "snapshot/assign_4096x4096", "snapshot/assign_608x496", "assign 608x496", "~1"},
       {"assign 608x496", "snapshot/assign_608x496", "snapshot/memcpy_608x496", "memcpy 608x496x4", "<< 1"},
@@ -91,6 +142,10 @@ std::vector<Comparison> RegisterSnapshotBenchmarks() {
        "Draw of an unrelated 608x496", "<= 0.1"},
       {"rubber-band move (32x32)", "snapshot/rubber_band_move", "snapshot/memcpy_608x496", "memcpy 608x496x4",
        "<= 0.1"},
+      {"rubber-band move (32x32)", "snapshot/rubber_band_move", "snapshot/rubber_band_move_qt",
+       "QPainter, changed rectangle only", "<= 0.5"},
+      {"first move of a drag", "snapshot/first_move_of_drag", "snapshot/memcpy_608x496", "memcpy 608x496x4",
+       "<= 2"},
   };
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "Measure.h"
@@ -17,33 +18,46 @@ namespace {
 struct Case {
   const char* tool;   // the tool button
   const char* shape;  // "small" or "full"
+  const char* brush;  // the pattern button chosen first: "solid", or "clearr" for outlines only
   QPoint press;       // where the drag starts
   QPoint moveA;       // the moves alternate between these, so each one changes the picture
   QPoint moveB;
 };
 
 const Case kCases[] = {
-    {"pero", "small", {300, 240}, {310, 250}, {302, 244}},
-    {"pero", "full", {0, 0}, {607, 495}, {0, 1}},
-    {"Ciara", "small", {300, 240}, {310, 250}, {308, 246}},
-    {"Ciara", "full", {0, 0}, {607, 495}, {600, 490}},
-    {"obdlznik", "small", {300, 240}, {310, 250}, {308, 246}},
-    {"obdlznik", "full", {0, 0}, {608, 496}, {600, 490}},
-    {"elipsa", "small", {300, 240}, {310, 250}, {308, 246}},
-    {"elipsa", "full", {0, 0}, {608, 496}, {600, 490}},
+    {"pero", "small", "solid", {300, 240}, {310, 250}, {302, 244}},
+    {"pero", "full", "solid", {0, 0}, {607, 495}, {0, 1}},
+    {"Ciara", "small", "solid", {300, 240}, {310, 250}, {308, 246}},
+    {"Ciara", "full", "solid", {0, 0}, {607, 495}, {600, 490}},
+    {"obdlznik", "small", "solid", {300, 240}, {310, 250}, {308, 246}},
+    {"obdlznik", "full", "solid", {0, 0}, {608, 496}, {600, 490}},
+    {"elipsa", "small", "solid", {300, 240}, {310, 250}, {308, 246}},
+    {"elipsa", "full", "solid", {0, 0}, {608, 496}, {600, 490}},
+    {"obdlznik", "full", "clearr", {0, 0}, {608, 496}, {600, 490}},
+    {"elipsa", "full", "clearr", {0, 0}, {608, 496}, {600, 490}},
 };
 
-// Counts the drawing area's paint events and keeps the last one's rectangle.
+// What a move should cost against a repaint of the whole area: a full-size shape that changes
+// only its outline (a line, an outline with a clear brush) should cost no more than the
+// repaint; a full-size filled shape changes the whole area and repaints it, so costs more.
+const char* Goal(const Case& c) {
+  if (std::string_view(c.shape) == "small") return "<< 1";
+  const bool outline = std::string_view(c.tool) == "pero" || std::string_view(c.tool) == "Ciara" ||
+                       std::string_view(c.brush) == "clearr";
+  return outline ? "<= 1" : "-";
+}
+
+// Counts the drawing area's paint events and keeps the last one's region.
 class PaintWatcher : public QObject {
  public:
   int paints = 0;
-  QRect lastRect;
+  QRegion lastRegion;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       ++paints;
-      lastRect = static_cast<QPaintEvent*>(event)->rect();
+      lastRegion = static_cast<QPaintEvent*>(event)->region();
     }
     return false;
   }
@@ -73,18 +87,19 @@ int main(int argc, char** argv) {
 
   std::printf("mouse move to repainted drawing area, against a repaint of the whole area (%d rounds of %d)\n",
               rounds, iterations);
-  std::printf("%-9s %-6s %14s %16s %7s  %s\n", "tool", "shape", "move (us)", "full area (us)", "ratio",
-              "repainted per move");
+  std::printf("%-9s %-6s %-6s %14s %16s %7s %5s  %s\n", "tool", "shape", "brush", "move (us)", "full area (us)",
+              "ratio", "goal", "repainted per move (bounds, rectangles)");
   for (const Case& c : kCases) {
+    program.ClickControl(c.brush);
     program.ClickControl(c.tool);
     program.Press(c.press);
     latency::ProgramWindow::Present();
     const int paintsBefore = watcher.paints;
-    QRect repainted;
+    QRegion repainted;
     const auto move = [&](int i) {
       program.Move(i % 2 ? c.moveA : c.moveB);
       latency::ProgramWindow::Present();
-      repainted = watcher.lastRect;
+      repainted = watcher.lastRegion;
     };
     const auto fullRepaint = [&](int) {
       program.DrawingArea().update();
@@ -99,8 +114,10 @@ int main(int argc, char** argv) {
                    paints, 2 * rounds * iterations);
       return 1;
     }
-    std::printf("%-9s %-6s %14.1f %16.1f %7.3f  %dx%d\n", c.tool, c.shape, timing.caseNanos / 1000,
-                timing.peerNanos / 1000, timing.Ratio(), repainted.width(), repainted.height());
+    const QRect bounds = repainted.boundingRect();
+    std::printf("%-9s %-6s %-6s %14.1f %16.1f %7.3f %5s  %dx%d, %d\n", c.tool, c.shape, c.brush,
+                timing.caseNanos / 1000, timing.peerNanos / 1000, timing.Ratio(), Goal(c), bounds.width(),
+                bounds.height(), static_cast<int>(repainted.rectCount()));
   }
   return 0;
 }

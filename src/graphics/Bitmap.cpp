@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -11,15 +10,13 @@ namespace graphics {
 
 // Pixels of one size, shared by every bitmap that holds them. The version counts the
 // writes made in place, so a bitmap that remembers this buffer as its base can tell
-// whether the pixels are still the ones it was identical to. The pixels are zeroed, or
-// copied, in one memset or memcpy, never element by element.
+// whether the pixels are still the ones it was identical to.
 struct TBitmap::Buffer {
-  Buffer(std::int32_t w, std::int32_t h) : width(w), height(h), pixels(new Pixel[PixelCount(w, h)]()) {}
-  // A copy of other's pixels.
-  explicit Buffer(const Buffer& other)
-      : width(other.width), height(other.height), pixels(new Pixel[PixelCount(width, height)]) {
-    std::memcpy(pixels.get(), other.pixels.get(), PixelCount(width, height) * sizeof(Pixel));
-  }
+  Buffer(std::int32_t w, std::int32_t h) : width(w), height(h), pixels(PixelCount(w, h)) {}
+  // A copy of other's pixels, made in one pass (no zero fill first), with a version of its own.
+  static std::shared_ptr<Buffer> CopyOf(const Buffer& other) { return std::make_shared<Buffer>(other, 0); }
+  Buffer(const Buffer& other, std::uint64_t v)
+      : width(other.width), height(other.height), pixels(other.pixels), version(v) {}
 
   static std::size_t PixelCount(std::int32_t w, std::int32_t h) {
     const auto count = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
@@ -29,12 +26,12 @@ struct TBitmap::Buffer {
     return static_cast<std::size_t>(count);
   }
 
-  Pixel* Row(std::int32_t y) { return pixels.get() + static_cast<std::ptrdiff_t>(y) * width; }
-  const Pixel* Row(std::int32_t y) const { return pixels.get() + static_cast<std::ptrdiff_t>(y) * width; }
+  Pixel* Row(std::int32_t y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
+  const Pixel* Row(std::int32_t y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
 
   std::int32_t width;
   std::int32_t height;
-  std::unique_ptr<Pixel[]> pixels;
+  std::vector<Pixel> pixels;
   std::uint64_t version = 0;
 };
 
@@ -56,30 +53,28 @@ void TBitmap::Assign(const TBitmap& source) {
   SetBase(nullptr);
 }
 
-const Pixel* TBitmap::Bits() const { return buffer_ ? buffer_->pixels.get() : nullptr; }
+const Pixel* TBitmap::Bits() const { return buffer_ ? buffer_->pixels.data() : nullptr; }
 const Pixel* TBitmap::ScanLine(std::int32_t y) const { return buffer_->Row(y); }
 Pixel TBitmap::PixelAt(std::int32_t x, std::int32_t y) const { return buffer_->Row(y)[x]; }
-
-Pixel* TBitmap::BeginWrite(const TRect& r) { return Detach(r, false); }
 
 void TBitmap::SetBase(const std::shared_ptr<Buffer>& base) {
   base_ = base;
   baseVersion_ = base ? base->version : 0;
-  changedSinceBase_ = {};
+  changedSinceBase_.Clear();
 }
 
-Pixel* TBitmap::Detach(const TRect& r, bool overwritesAll) {
+Pixel* TBitmap::Detach(const TRegion& changed, bool overwritesAll) {
   if (!buffer_) return nullptr;
   if (buffer_.use_count() > 1) {
     // The pixels we shared become the base: until either side writes them again,
     // only what this bitmap changes from now on differs from them.
     std::shared_ptr<Buffer> shared = std::move(buffer_);
-    buffer_ = overwritesAll ? std::make_shared<Buffer>(shared->width, shared->height) : std::make_shared<Buffer>(*shared);
+    buffer_ = overwritesAll ? std::make_shared<Buffer>(shared->width, shared->height) : Buffer::CopyOf(*shared);
     SetBase(shared);
   }
   ++buffer_->version;
-  changedSinceBase_ = changedSinceBase_.United(r);
-  return buffer_->pixels.get();
+  changedSinceBase_.Add(changed);
+  return buffer_->pixels.data();
 }
 
 void TBitmap::CopyRect(const Buffer& source, const TRect& r, std::int64_t dx, std::int64_t dy) {
@@ -93,7 +88,7 @@ void TBitmap::CopyRect(const Buffer& source, const TRect& r, std::int64_t dx, st
   }
 }
 
-TRect TBitmap::CopyFrom(const TBitmap& source, std::int32_t x, std::int32_t y) {
+TRegion TBitmap::CopyFrom(const TBitmap& source, std::int32_t x, std::int32_t y) {
   if (!buffer_ || !source.buffer_) return {};
   // Holding the source's pixels keeps them apart from ours while we write, even when
   // source is this bitmap or shares our buffer.
@@ -104,19 +99,19 @@ TRect TBitmap::CopyFrom(const TBitmap& source, std::int32_t x, std::int32_t y) {
   if (aligned) {
     if (from == buffer_) return {};
     // Both sides remember the pixels they were last identical to: when one side's base is
-    // the other's current pixels, only the rectangle it changed since can differ.
-    TRect r = bounds;
+    // the other's current pixels, only the rectangles it changed since can differ.
+    TRegion changed = bounds;
     if (base_.lock() == from && from->version == baseVersion_) {
-      r = changedSinceBase_.Intersected(bounds);
+      changed = changedSinceBase_.Intersected(bounds);
     } else if (source.base_.lock() == buffer_ && buffer_->version == source.baseVersion_) {
-      r = source.changedSinceBase_.Intersected(bounds);
+      changed = source.changedSinceBase_.Intersected(bounds);
     }
-    if (!r.IsEmpty()) {
-      Detach(r, r == bounds);
-      CopyRect(*from, r, 0, 0);
+    if (!changed.IsEmpty()) {
+      Detach(changed, changed.Count() == 1 && *changed.begin() == bounds);
+      for (const TRect& r : changed) CopyRect(*from, r, 0, 0);
     }
     SetBase(from);
-    return r;
+    return changed;
   }
 
   const std::int64_t left = std::max<std::int64_t>(x, 0);
@@ -128,7 +123,7 @@ TRect TBitmap::CopyFrom(const TBitmap& source, std::int32_t x, std::int32_t y) {
                 static_cast<std::int32_t>(bottom)};
   Detach(r, r == bounds);
   CopyRect(*from, r, x, y);
-  return r;
+  return TRegion(r);
 }
 
 }  // namespace graphics

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include "raster/Clip.h"
 #include "raster/Ellipse.h"
+#include "raster/EllipseRows.h"
 #include "raster/Line.h"
+#include "raster/SpanCover.h"
 #include "raster/SpanPainter.h"
 #include "raster/Spans.h"
 #include "raster/WidePen.h"
@@ -30,28 +34,57 @@ struct Extent {
   TRect Rect() const { return left < right ? TRect{left, top, right, bottom + 1} : TRect{}; }
 };
 
-// Where one operation paints: a rectangle of the bitmap claimed for writing before the
-// first span, large enough for the whole shape, and the extent of the pixels painted in it.
-// Every span is kept inside the claimed rectangle (one test per span, none per pixel), so
-// the bitmap's record of what changed always holds what was written.
+// Where one operation paints: a rectangle of the bitmap that every span is kept inside (one
+// test per span, none per pixel), the parts of it recorded as changed before the first span,
+// and the extent of the pixels painted. The parts are the whole rectangle unless the caller
+// knows a smaller cover of the shape (an outline); either way the bitmap's record of what
+// changed holds what is written.
 class SpanTarget {
  public:
-  SpanTarget(TBitmap& bitmap, const TRect& claim)
-      : claim_(claim), px_{claim.IsEmpty() ? nullptr : bitmap.BeginWrite(claim), bitmap.Width()} {}
+  SpanTarget(TBitmap& bitmap, const TRect& claim) : SpanTarget(bitmap, claim, TRegion(claim)) {}
+  SpanTarget(TBitmap& bitmap, const TRect& claim, const TRegion& parts)
+      : claim_(claim),
+        parts_(parts.Intersected(claim)),
+        px_{claim.IsEmpty() ? nullptr : bitmap.BeginWrite(parts_), bitmap.Width()} {}
 
   void Row(const SpanPainter& painter, std::int64_t y, std::int64_t x0, std::int64_t x1) {
-    if (y < claim_.Top || y >= claim_.Bottom) return;
-    x0 = std::max<std::int64_t>(x0, claim_.Left);
-    x1 = std::min<std::int64_t>(x1, claim_.Right);
-    if (x0 >= x1) return;
-    const auto row = static_cast<std::int32_t>(y);
-    const auto columns = painter.Paint(px_, row, static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1));
-    if (columns.first < columns.last) painted_.Add(row, columns.first, columns.last);
+    Batch([&](const auto& row) { row(painter, y, x0, x1); });
+  }
+
+  // Paints many spans: each(row) calls row(painter, y, x0, x1) for every one. Meanwhile the
+  // clip, the pixels and the extent are kept in locals, where the pixel stores cannot reach
+  // them, so a span costs its pixels and a few compares.
+  template <class Each>
+  void Batch(Each&& each) {
+    const TRect claim = claim_;
+    const PixelGrid px = px_;
+    Extent painted = painted_;
+    each([&](const SpanPainter& painter, std::int64_t y, std::int64_t x0, std::int64_t x1) {
+      if (y < claim.Top || y >= claim.Bottom) return;
+      x0 = std::max<std::int64_t>(x0, claim.Left);
+      x1 = std::min<std::int64_t>(x1, claim.Right);
+      if (x0 >= x1) return;
+      const auto row = static_cast<std::int32_t>(y);
+      const auto columns = painter.Paint(px, row, static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1));
+      if (columns.first < columns.last) painted.Add(row, columns.first, columns.last);
+    });
+    painted_ = painted;
   }
 
   void Rect(const SpanPainter& painter, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
     const TRect c = raster::ClipRect(l, t, r, b, claim_);
-    for (std::int32_t y = c.Top; y < c.Bottom; ++y) Row(painter, y, c.Left, c.Right);
+    if (c.IsEmpty()) return;
+    if (!painter.Solid()) {  // a hatch paints some columns of some rows: each row tells which
+      for (std::int32_t y = c.Top; y < c.Bottom; ++y) Row(painter, y, c.Left, c.Right);
+      return;
+    }
+    if (c.Left == 0 && c.Right == px_.stride) {  // whole rows: one run
+      painter.PaintRows(px_, c.Top, c.Bottom);
+    } else {
+      for (std::int32_t y = c.Top; y < c.Bottom; ++y) painter.Paint(px_, y, c.Left, c.Right);
+    }
+    painted_.Add(c.Top, c.Left, c.Right);
+    painted_.Add(c.Bottom - 1, c.Left, c.Right);
   }
 
   // A sink for the shape rasterizers, painting each span as it comes.
@@ -59,11 +92,20 @@ class SpanTarget {
     return [this, &painter](std::int32_t y, std::int32_t x0, std::int32_t x1) { Row(painter, y, x0, x1); };
   }
 
+  void Spans(const SpanPainter& painter, std::span<const raster::Span> spans) {
+    Batch([&](const auto& row) {
+      for (const raster::Span& s : spans) row(painter, s.y, s.x0, s.x1);
+    });
+  }
+
   bool Empty() const { return claim_.IsEmpty(); }
   TRect Painted() const { return painted_.Rect(); }
+  // What changed: the parts, each cut down to the pixels painted.
+  TRegion Changed() const { return parts_.Intersected(Painted()); }
 
  private:
   TRect claim_;
+  TRegion parts_;
   PixelGrid px_;
   Extent painted_;
 };
@@ -77,11 +119,46 @@ TRect Reach(const TRect& box, std::int64_t penWidth, const TRect& clip) {
                           std::int64_t{box.Right} + margin, std::int64_t{box.Bottom} + margin, clip);
 }
 
+// The four sides of what a pen of the given width can paint along the edges of box: the
+// reach of the box less the inside beyond the pen's reach, when nothing fills the inside.
+TRegion OutlineSides(const TRect& box, std::int64_t penWidth, const TRect& clip) {
+  const std::int64_t margin = penWidth > 1 ? penWidth : 1;
+  const std::int64_t l = box.Left, t = box.Top, r = box.Right, b = box.Bottom;
+  const std::int64_t outL = l - margin + 1, outT = t - margin + 1, outR = r + margin - 1, outB = b + margin - 1;
+  const std::int64_t inL = l + margin, inT = t + margin, inR = r - margin, inB = b - margin;
+  if (inL >= inR || inT >= inB) return Reach(box, penWidth, clip);
+  TRegion sides;
+  sides.Add(raster::ClipRect(outL, outT, outR, inT, clip));
+  sides.Add(raster::ClipRect(outL, inB, outR, outB, clip));
+  sides.Add(raster::ClipRect(outL, inT, inL, inB, clip));
+  sides.Add(raster::ClipRect(inR, inT, outR, inB, clip));
+  return sides;
+}
+
+// Spans gathered before painting, so that their cover is claimed first; kept between
+// operations so that an outline allocates nothing once the list has grown.
+std::vector<raster::Span>& GatheredSpans() {
+  thread_local std::vector<raster::Span> spans;
+  spans.clear();
+  return spans;
+}
+
+// A run of the ellipse's box, which lies in 32 bits as the box does.
+raster::Span ToSpan(std::int64_t y, raster::EllipseRowRuns::Run run) {
+  return {static_cast<std::int32_t>(y), static_cast<std::int32_t>(run.x0), static_cast<std::int32_t>(run.x1)};
+}
+
+raster::SpanSink GatherInto(std::vector<raster::Span>& spans) {
+  return [&spans](std::int32_t y, std::int32_t x0, std::int32_t x1) { spans.push_back({y, x0, x1}); };
+}
+
 }  // namespace
 
-TRect TCanvas::Changed(const TRect& r) {
-  if (!r.IsEmpty() && OnChange) OnChange(r);
-  return r;
+TRect TCanvas::Changed(const TRegion& parts) {
+  if (OnChange) {
+    for (const TRect& r : parts) OnChange(r);
+  }
+  return parts.Bounds();
 }
 
 TRect TCanvas::LineTo(std::int32_t x, std::int32_t y) {
@@ -90,43 +167,49 @@ TRect TCanvas::LineTo(std::int32_t x, std::int32_t y) {
   const TRect clip = target_.BoundsRect();
   const SpanPainter pen = SpanPainter::Solid(ColorToPixel(Pen.Color()));
   if (Pen.Width() > 1) {
-    SpanTarget paint(target_, Reach(raster::Normalized(from.X, from.Y, to.X, to.Y), Pen.Width(), clip));
-    if (paint.Empty()) return {};
-    raster::WideLine(from, to, Pen.Width(), clip, paint.Sink(pen));
-    return Changed(paint.Painted());
+    std::vector<raster::Span>& spans = GatheredSpans();
+    raster::WideLine(from, to, Pen.Width(), clip, GatherInto(spans));
+    const TRect claim = Reach(raster::Normalized(from.X, from.Y, to.X, to.Y), Pen.Width(), clip);
+    if (spans.empty() || claim.IsEmpty()) return {};
+    SpanTarget paint(target_, claim, raster::CoverSpans(spans));
+    paint.Spans(pen, spans);
+    return Changed(paint.Changed());
   }
   const raster::LineWalk walk = raster::ClipLine(from, to, clip);
   if (walk.count == 0) return {};
-  raster::PlotLine(walk, {target_.BeginWrite(walk.bounds), target_.Width()}, ColorToPixel(Pen.Color()));
-  return Changed(walk.bounds);
+  const TRegion parts = raster::CoverLine(walk);
+  raster::PlotLine(walk, {target_.BeginWrite(parts), target_.Width()}, ColorToPixel(Pen.Color()));
+  return Changed(parts);
 }
 
 TRect TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   return Changed(DrawRectangle(raster::Normalized(x1, y1, x2, y2)));
 }
 
-TRect TCanvas::DrawRectangle(const TRect& box) {
+TRegion TCanvas::DrawRectangle(const TRect& box) {
   const std::int64_t w = Pen.Width();
   const std::int64_t l = box.Left, t = box.Top, r = box.Right, b = box.Bottom;
   // GDI strokes a 1-pixel outline as a closed polyline through the four corner pixels; for
   // a 1 x 1 box all four are one point and every segment is empty, so nothing is drawn.
   if (box.IsEmpty() || (w == 1 && r - l == 1 && b - t == 1)) return {};
-  SpanTarget paint(target_, Reach(box, w, target_.BoundsRect()));
-  if (paint.Empty()) return {};
+  const TRect clip = target_.BoundsRect();
   const SpanPainter brush(ColorToPixel(Brush.Color()), Brush.Style());
+  const TRect claim = Reach(box, w, clip);
+  SpanTarget paint(target_, claim, brush.PaintsNothing() ? OutlineSides(box, w, clip) : TRegion(claim));
+  if (paint.Empty()) return {};
   const SpanPainter pen = SpanPainter::Solid(ColorToPixel(Pen.Color()));
   // The pen's band on each edge runs from c - w/2 to c - w/2 + w - 1 around the 1-pixel
   // outline c, so the inside is what lies between the bands.
   if (!brush.PaintsNothing()) paint.Rect(brush, l + w - w / 2, t + w - w / 2, r - 1 - w / 2, b - 1 - w / 2);
   if (w > 1) {
-    raster::WideRectangleOutline(box, Pen.Width(), target_.BoundsRect(), paint.Sink(pen));
+    raster::WideRectangleOutline(box, Pen.Width(), clip, paint.Sink(pen));
   } else {
     paint.Rect(pen, l, t, r, t + 1);
     if (b - 1 > t) paint.Rect(pen, l, b - 1, r, b);
     paint.Rect(pen, l, t + 1, l + 1, b - 1);
     if (r - 1 > l) paint.Rect(pen, r - 1, t + 1, r, b - 1);
   }
-  return paint.Painted();
+  return paint.Changed();
 }
 
 TRect TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -134,18 +217,50 @@ TRect TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
   // GDI draws an ellipse whose box is 2 pixels or less across as that box's rectangle.
   if (box.Width() <= 2 || box.Height() <= 2) return Changed(DrawRectangle(box));
   const TRect clip = target_.BoundsRect();
-  SpanTarget paint(target_, Reach(box, Pen.Width(), clip));
-  if (paint.Empty()) return {};
+  const TRect claim = Reach(box, Pen.Width(), clip);
+  if (claim.IsEmpty()) return {};
   const SpanPainter brush(ColorToPixel(Brush.Color()), Brush.Style());
   const SpanPainter pen = SpanPainter::Solid(ColorToPixel(Pen.Color()));
+  if (Pen.Width() == 1) return Changed(DrawThinEllipse(box, claim, brush, pen));
   // The inside, outline pixels included, goes first; the pen paints over it.
-  if (!brush.PaintsNothing()) raster::EllipseInside(box, clip, paint.Sink(brush));
-  if (Pen.Width() == 1) {
-    raster::EllipseOutline(box, clip, paint.Sink(pen));
-  } else {
+  if (!brush.PaintsNothing()) {
+    SpanTarget paint(target_, claim);
+    raster::EllipseInside(box, clip, paint.Sink(brush));
     raster::WideEllipseOutline(box, Pen.Width(), clip, paint.Sink(pen));
+    return Changed(paint.Changed());
   }
-  return Changed(paint.Painted());
+  std::vector<raster::Span>& spans = GatheredSpans();
+  raster::WideEllipseOutline(box, Pen.Width(), clip, GatherInto(spans));
+  SpanTarget paint(target_, claim, raster::CoverSpans(spans));
+  paint.Spans(pen, spans);
+  return Changed(paint.Changed());
+}
+
+// A 1-pixel outline: each row of the ellipse computed once and painted straight away, the
+// inside first and the outline's runs over it.
+TRegion TCanvas::DrawThinEllipse(const TRect& box, const TRect& claim, const raster::SpanPainter& brush,
+                                 const raster::SpanPainter& pen) {
+  const std::vector<raster::EllipseRow> rows = raster::EllipseRowsIn(box, claim.Top, claim.Bottom);
+  TRegion parts = claim;
+  if (brush.PaintsNothing()) {
+    std::vector<raster::Span>& spans = GatheredSpans();
+    for (const raster::EllipseRow& row : rows) {
+      const raster::EllipseRowRuns runs = raster::RunsOf(box, row);
+      spans.push_back(ToSpan(row.y, runs.left));
+      if (runs.right.x0 < runs.right.x1) spans.push_back(ToSpan(row.y, runs.right));
+    }
+    parts = raster::CoverSpans(spans);
+  }
+  SpanTarget paint(target_, claim, parts);
+  paint.Batch([&](const auto& span) {
+    for (const raster::EllipseRow& row : rows) {
+      const raster::EllipseRowRuns runs = raster::RunsOf(box, row);
+      if (!brush.PaintsNothing()) span(brush, row.y, runs.left.x0, raster::RightEnd(box, row));
+      span(pen, row.y, runs.left.x0, runs.left.x1);
+      if (runs.right.x0 < runs.right.x1) span(pen, row.y, runs.right.x0, runs.right.x1);
+    }
+  });
+  return paint.Changed();
 }
 
 // GDI's FillRect is a PatBlt of width right - left and height bottom - top, and PatBlt
@@ -164,7 +279,7 @@ TRect TCanvas::FillRect(const TRect& r) {
                                       to(r.Top, r.Bottom), target_.BoundsRect());
   SpanTarget paint(target_, area);
   paint.Rect(brush, area.Left, area.Top, area.Right, area.Bottom);
-  return Changed(paint.Painted());
+  return Changed(paint.Changed());
 }
 
 TRect TCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source) {

@@ -66,11 +66,11 @@ TEST(Bitmap, CopyFromPutsBackOnlyTheChangedRectangle) {
   snapshot.Assign(picture);
   Put(picture, 10, 12, 0);
   Put(picture, 20, 15, 0);
-  EXPECT_EQ(picture.CopyFrom(snapshot, 0, 0), (TRect{10, 12, 21, 16}));
+  EXPECT_EQ(picture.CopyFrom(snapshot, 0, 0).Bounds(), (TRect{10, 12, 21, 16}));
   EXPECT_TRUE(test::SamePixels(picture, snapshot));
   EXPECT_TRUE(picture.CopyFrom(snapshot, 0, 0).IsEmpty());  // nothing changed since
   Put(picture, 3, 4, 0);
-  EXPECT_EQ(picture.CopyFrom(snapshot, 0, 0), (TRect{3, 4, 4, 5}));
+  EXPECT_EQ(picture.CopyFrom(snapshot, 0, 0).Bounds(), (TRect{3, 4, 4, 5}));
 }
 
 // Regression: a write in place to the snapshot (no longer shared, so no copy is made) must
@@ -96,7 +96,7 @@ TEST(Bitmap, CopyFromChangedSourceOntoItsBase) {
   TBitmap edited;
   edited.Assign(picture);
   Put(edited, 2, 3, 0xABCDEF);
-  EXPECT_EQ(picture.CopyFrom(edited, 0, 0), (TRect{2, 3, 3, 4}));
+  EXPECT_EQ(picture.CopyFrom(edited, 0, 0).Bounds(), (TRect{2, 3, 3, 4}));
   EXPECT_TRUE(test::SamePixels(picture, edited));
 
   TBitmap edited2;
@@ -110,7 +110,7 @@ TEST(Bitmap, CopyFromChangedSourceOntoItsBase) {
 TEST(Bitmap, CopyFromClipsAndLeavesPixelsWithoutSourceAlone) {
   TBitmap target = test::Filled(6, 5, 0x0000FF);
   const TBitmap source = test::Filled(3, 2, 0xFFFFFF);
-  EXPECT_EQ(target.CopyFrom(source, 4, -1), (TRect{4, 0, 6, 1}));
+  EXPECT_EQ(target.CopyFrom(source, 4, -1).Bounds(), (TRect{4, 0, 6, 1}));
   EXPECT_EQ(test::PixelsOf(target, 0xFFFFFF), (test::Points{{4, 0}, {5, 0}}));
   EXPECT_TRUE(target.CopyFrom(source, 6, 0).IsEmpty());
   EXPECT_TRUE(target.CopyFrom(source, -3, 0).IsEmpty());
@@ -156,13 +156,18 @@ TEST(Bitmap, CopyFromEqualsFullCopyOverARandomSequence) {
     const int a = pick(3), b = pick(3);
     switch (pick(5)) {
       case 0:
-      case 1: {  // a write into a random rectangle
-        const int l = pick(kW), t = pick(kH);
-        const int r = l + 1 + pick(kW - l), btm = t + 1 + pick(kH - t);
+      case 1: {  // a write into one to three random rectangles, claimed as one region
+        TRegion parts;
+        for (int n = 1 + pick(3); n > 0; --n) {
+          const int l = pick(kW), t = pick(kH);
+          parts.Add({l, t, l + 1 + pick(kW - l), t + 1 + pick(kH - t)});
+        }
         const Pixel value = static_cast<Pixel>(random());
-        Pixel* p = bitmaps[a].BeginWrite({l, t, r, btm});
-        for (int y = t; y < btm; ++y)
-          for (int x = l; x < r; ++x) p[y * kW + x] = model[a][y * kW + x] = value;
+        Pixel* p = bitmaps[a].BeginWrite(parts);
+        for (const TRect& part : parts) {
+          for (int y = part.Top; y < part.Bottom; ++y)
+            for (int x = part.Left; x < part.Right; ++x) p[y * kW + x] = model[a][y * kW + x] = value;
+        }
         break;
       }
       case 2:  // a snapshot
@@ -171,7 +176,7 @@ TEST(Bitmap, CopyFromEqualsFullCopyOverARandomSequence) {
         break;
       case 3: {  // put back at (0, 0), the shortcut's case
         const std::vector<Pixel> before = model[a];
-        const TRect changed = bitmaps[a].CopyFrom(bitmaps[b], 0, 0);
+        const TRegion changed = bitmaps[a].CopyFrom(bitmaps[b], 0, 0);
         model[a] = model[b];
         for (int y = 0; y < kH; ++y) {
           for (int x = 0; x < kW; ++x) {

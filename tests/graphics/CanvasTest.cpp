@@ -109,15 +109,15 @@ TEST(Canvas, NoneColourDrawsWhite) {
 
 // Every operation, with the brush styles and pen widths that take different paths, from and
 // to the extremes of the 32-bit range: no fault (the asan build checks), the changed
-// rectangle covers every changed pixel. (That the cost is bounded by the picture, never by
+// rectangles cover every changed pixel. (That the cost is bounded by the picture, never by
 // the shape or the pen, is shown by the benchmark's extreme shapes, not timed here.)
 void DrawExtremes(std::span<const std::int32_t> widths, unsigned seed) {
   const std::int32_t lo = INT32_MIN, hi = INT32_MAX;
   const std::int32_t values[] = {lo, lo + 1, -70000, -1, 0, 5, 37, 63, 64, 65536, hi - 1, hi};
   TBitmap picture(64, 48);
   TCanvas canvas(picture);
-  TRect reported;
-  canvas.OnChange = [&](const TRect& r) { reported = r; };
+  TRegion reported;
+  canvas.OnChange = [&](const TRect& r) { reported.Add(r); };
   std::mt19937 random(seed);
   const auto any = [&] { return values[std::uniform_int_distribution<std::size_t>(0, std::size(values) - 1)(random)]; };
   for (int i = 0; i < 1200; ++i) {
@@ -142,8 +142,8 @@ void DrawExtremes(std::span<const std::int32_t> widths, unsigned seed) {
     const std::string what = std::string(names[i % 4]) + "(" + std::to_string(x1) + ", " + std::to_string(y1) + ", " +
                              std::to_string(x2) + ", " + std::to_string(y2) + ") pen width " +
                              std::to_string(canvas.Pen.Width());
-    const TRect changed = test::Difference(before, picture);
-    ASSERT_EQ(changed.United(reported), reported) << what;
+    const std::optional<TPoint> missed = test::ChangeOutside(before, picture, reported);
+    ASSERT_FALSE(missed) << what << " changed " << missed->X << ", " << missed->Y;
   }
 }
 
@@ -157,11 +157,16 @@ TEST(Canvas, ExtremeCoordinatesWithWidePens) {
   DrawExtremes(widths, 6);
 }
 
-TEST(Canvas, ReportedRectangleCoversEveryChangeInRandomDrawing) {
+// The rectangles reported cover every change, lie inside the picture, and the bitmap's own
+// record of them puts every snapshot back whole.
+TEST(Canvas, ReportedRectanglesCoverEveryChangeInRandomDrawing) {
   TBitmap picture(50, 40);
   TCanvas canvas(picture);
-  TRect reported;
-  canvas.OnChange = [&](const TRect& r) { reported = r; };
+  TRegion reported;
+  canvas.OnChange = [&](const TRect& r) {
+    ASSERT_EQ(r.Intersected(picture.BoundsRect()), r);
+    reported.Add(r);
+  };
   TBitmap snapshot;
   std::mt19937 random(11);
   const auto coord = [&] { return std::uniform_int_distribution<std::int32_t>(-20, 70)(random); };
@@ -179,12 +184,52 @@ TEST(Canvas, ReportedRectangleCoversEveryChangeInRandomDrawing) {
       case 2: canvas.Ellipse(coord(), coord(), coord(), coord()); break;
       case 3: canvas.FillRect({coord(), coord(), coord(), coord()}); break;
       case 4: snapshot.Assign(picture); break;
-      case 5: canvas.Draw(0, 0, snapshot); break;
+      case 5:
+        canvas.Draw(0, 0, snapshot);
+        if (!snapshot.Empty()) {
+          ASSERT_TRUE(test::SamePixels(picture, snapshot)) << i;
+        }
+        break;
     }
-    const TRect changed = test::Difference(before, picture);
-    ASSERT_EQ(changed.United(reported), reported) << i;
-    ASSERT_EQ(reported.Intersected(picture.BoundsRect()), reported) << i;
+    ASSERT_FALSE(test::ChangeOutside(before, picture, reported)) << i;
   }
+}
+
+// Rubber bands as large as the program's drawing area, where outlines and lines report a few
+// rectangles along them: each move puts the snapshot back whole and reports every change.
+TEST(Canvas, FullSizeRubberBandsRestoreAndReportEveryChange) {
+  TBitmap picture(608, 496);
+  TCanvas canvas(picture);
+  canvas.Brush.SetStyle(bsDiagCross);
+  canvas.FillRect(picture.BoundsRect());
+  TBitmap snapshot;
+  snapshot.Assign(picture);
+  TRegion reported;
+  canvas.OnChange = [&](const TRect& r) { reported.Add(r); };
+  std::mt19937 random(17);
+  const auto coord = [&](std::int32_t size) { return std::uniform_int_distribution<std::int32_t>(-30, size + 30)(random); };
+  for (int move = 0; move < 240; ++move) {
+    canvas.Pen.SetWidth(move % 3 == 0 ? 1 + move % 9 : 1);
+    canvas.Pen.SetColor(static_cast<TColor>(random() & 0xFFFFFF));
+    canvas.Brush.SetStyle(bsClear);
+    TBitmap before;
+    before.Assign(picture);
+    reported = {};
+    canvas.Draw(0, 0, snapshot);
+    const std::int32_t x1 = coord(608), y1 = coord(496), x2 = coord(608), y2 = coord(496);
+    switch (move % 3) {
+      case 0:
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
+        break;
+      case 1: canvas.Rectangle(x1, y1, x2, y2); break;
+      case 2: canvas.Ellipse(x1, y1, x2, y2); break;
+    }
+    ASSERT_FALSE(test::ChangeOutside(before, picture, reported)) << move;
+    ASSERT_LE(reported.Count(), TRegion::kMaxParts) << move;
+  }
+  canvas.Draw(0, 0, snapshot);
+  EXPECT_TRUE(test::SamePixels(picture, snapshot));
 }
 
 }  // namespace

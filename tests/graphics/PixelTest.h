@@ -2,6 +2,7 @@
 // Helpers for pixel tests: the pixels of a bitmap that differ from a background, as points
 // or as a picture of characters, and GDI's line as GDI-RULES.md states it.
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -48,6 +49,15 @@ inline TRect Difference(const TBitmap& a, const TBitmap& b) {
     }
   }
   return r;
+}
+
+// The first pixel that differs between a and b (same size) and lies outside every
+// rectangle of covered, if any.
+inline std::optional<TPoint> ChangeOutside(const TBitmap& a, const TBitmap& b, const TRegion& covered) {
+  for (std::int32_t y = 0; y < a.Height(); ++y)
+    for (std::int32_t x = 0; x < a.Width(); ++x)
+      if (a.PixelAt(x, y) != b.PixelAt(x, y) && !covered.Contains(x, y)) return TPoint{x, y};
+  return std::nullopt;
 }
 
 inline bool SamePixels(const TBitmap& a, const TBitmap& b) {

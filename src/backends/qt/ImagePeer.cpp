@@ -1,5 +1,7 @@
 #include "ImagePeer.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,12 +24,18 @@ QImage ViewOf(const graphics::TBitmap& picture) {
                 static_cast<qsizetype>(picture.Width()) * 4, QImage::Format_RGB32);
 }
 
+// Qt's raster engine shares a copy of 96 rows or more among its thread pool, whose wake-ups
+// cost far more than the pixels of a thin part (milliseconds for the 1-pixel side of an
+// outline, measured with latency-bench); bands of fewer rows are copied on this thread.
+constexpr int kRowsPerDraw = 64;
+
 }  // namespace
 
 ImagePeer::ImagePeer(TImage& image, QWidget* parent) : QWidget(parent), image_(&image) {
   setObjectName(QString::fromStdString(image.Name()));
   setFocusPolicy(Qt::NoFocus);
   setMouseTracking(true);  // moves with no button held reach the model too
+  setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent paints every pixel asked for
   ShowBounds(*this, image);
 }
 
@@ -41,13 +49,23 @@ void ImagePeer::InvalidateRect(const TRect& r) {
 
 void ImagePeer::SetMouseCapture(bool capture) { capture_.Set(*this, capture); }
 
+// The widget is opaque (no background painted under it): the picture covers what it can and
+// the window's colour the rest, as the window would show through.
 void ImagePeer::paintEvent(QPaintEvent* event) {
-  if (!image_ || image_->Picture().Empty()) return;
-  const graphics::TBitmap& picture = image_->Picture();
-  const QRect dirty = event->rect() & QRect(0, 0, picture.Width(), picture.Height());
-  if (dirty.isEmpty()) return;
+  const graphics::TBitmap* picture = image_ && !image_->Picture().Empty() ? &image_->Picture() : nullptr;
+  const QRect pictureArea = picture ? QRect(0, 0, picture->Width(), picture->Height()) : QRect();
   QPainter painter(this);
-  painter.drawImage(dirty.topLeft(), ViewOf(picture), dirty);
+  for (const QRect& r : event->region() - pictureArea) painter.fillRect(r, palette().window());
+  if (!picture) return;
+  // The rectangles the canvas reported, not their bounding box: along an outline as large
+  // as the picture they are a small part of it.
+  const QImage view = ViewOf(*picture);
+  for (const QRect& r : event->region() & pictureArea) {
+    for (int top = r.top(); top <= r.bottom(); top += kRowsPerDraw) {
+      const QRect band(r.left(), top, r.width(), std::min(kRowsPerDraw, r.bottom() + 1 - top));
+      painter.drawImage(band.topLeft(), view, band);
+    }
+  }
 }
 
 void ImagePeer::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,7 +73,9 @@ void QtBackend::CreateApplication() {
 
 void QtBackend::CreateNativeWindow(TForm& form) {
   auto window = std::make_unique<FormWindow>(form);
-  window->setWindowIcon(ProgramIcon());
+  // The icon once the event loop runs, after the window is shown: reading it starts Qt's
+  // image format plugins (a scan of their folder), which would otherwise delay the window.
+  QTimer::singleShot(0, window.get(), [shown = window.get()] { shown->setWindowIcon(ProgramIcon()); });
   form.SetPeer(window.get());
   CreatePeers(form, *window);
   form.HandleCreated();

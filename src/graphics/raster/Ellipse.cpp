@@ -24,13 +24,9 @@ void EllipseInside(const TRect& box, const TRect& clip, const SpanSink& sink) {
 void EllipseOutline(const TRect& box, const TRect& clip, const SpanSink& sink) {
   if (box.IsEmpty() || clip.IsEmpty()) return;
   for (const EllipseRow& row : EllipseRowsIn(box, clip.Top, clip.Bottom)) {
-    const std::int64_t rightStart = RightRunStart(box, row), rightEnd = RightEnd(box, row);
-    if (rightStart <= row.inner + 1) {  // the runs touch or overlap: one span
-      EmitClipped(clip, row.y, row.outer, rightEnd, sink);
-    } else {
-      EmitClipped(clip, row.y, row.outer, row.inner + 1, sink);
-      EmitClipped(clip, row.y, rightStart, rightEnd, sink);
-    }
+    const EllipseRowRuns runs = RunsOf(box, row);
+    EmitClipped(clip, row.y, runs.left.x0, runs.left.x1, sink);
+    if (runs.right.x0 < runs.right.x1) EmitClipped(clip, row.y, runs.right.x0, runs.right.x1, sink);
   }
 }
 

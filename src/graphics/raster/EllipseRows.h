@@ -38,4 +38,18 @@ inline std::int64_t RightRunStart(const Box64& box, const EllipseRow& row) {
   return box.left + box.right - 1 - row.inner;
 }
 
+// The 1-pixel outline's runs on one row, [x0, x1) each: the left run and its mirror image,
+// or, where the two touch or overlap, one run in left and an empty right.
+struct EllipseRowRuns {
+  struct Run {
+    std::int64_t x0 = 0, x1 = 0;
+  };
+  Run left, right;
+};
+inline EllipseRowRuns RunsOf(const Box64& box, const EllipseRow& row) {
+  const std::int64_t rightStart = RightRunStart(box, row), rightEnd = RightEnd(box, row);
+  if (rightStart <= row.inner + 1) return {{row.outer, rightEnd}, {}};
+  return {{row.outer, row.inner + 1}, {rightStart, rightEnd}};
+}
+
 }  // namespace graphics::raster

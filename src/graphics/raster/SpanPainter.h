@@ -24,6 +24,7 @@ class SpanPainter {
   SpanPainter(Pixel color, TBrushStyle style);
 
   bool PaintsNothing() const { return clear_; }
+  bool Solid() const { return !clear_ && !hatch_; }
 
   // Paints the run [x0, x1) of row y; callers clip. Hatches are 8 by 8 cells anchored at
   // (0, 0) with a transparent background. Returns the columns actually painted, [first, last + 1),
@@ -38,6 +39,12 @@ class SpanPainter {
       return {x0, x1};
     }
     return PaintHatch(px, y, x0, x1);
+  }
+
+  // A solid painter paints the rows [y0, y1) whole (x from 0 to the stride) as one run,
+  // since the rows lie end to end in memory.
+  void PaintRows(PixelGrid px, std::int32_t y0, std::int32_t y1) const {
+    if (Solid() && y0 < y1) FillPixels(px.Row(y0), static_cast<std::ptrdiff_t>(y1 - y0) * px.stride, color_);
   }
 
  private:

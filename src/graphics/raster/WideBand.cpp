@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "raster/WideMath.h"
 
@@ -33,6 +34,37 @@ std::int64_t EdgeXCeil(Point64 a, Point64 b, std::int64_t y) {
   return a.x + MulDivCeil(t, dx, dy);
 }
 
+// Where one edge a-b (a.y < b.y) crosses the rows from a starting row down, rounded up as
+// EdgeXCeil rounds. The exact crossing is t * dx / dy; the walk keeps x and the remainder
+// x * dy - t * dx in [0, dy), so each row costs an addition whatever the coordinates, and only
+// the starting row needs the wide division.
+class EdgeWalk {
+ public:
+  EdgeWalk(Point64 a, Point64 b, std::int64_t y) : dy_(b.y - a.y) {
+    const std::int64_t dx = b.x - a.x, t = y - a.y;
+    const std::int64_t offset = EdgeXCeil(a, b, y) - a.x;
+    x_ = a.x + offset;
+    // The remainder lies in [0, dy): the products wrap alike, so their difference is exact.
+    slack_ = static_cast<std::int64_t>(static_cast<std::uint64_t>(offset) * static_cast<std::uint64_t>(dy_) -
+                                       static_cast<std::uint64_t>(t) * static_cast<std::uint64_t>(dx));
+    step_ = dx >= 0 ? dx / dy_ : -((-dx + dy_ - 1) / dy_);  // floor(dx / dy)
+    stepSlack_ = dx - step_ * dy_;                           // in [0, dy)
+  }
+
+  std::int64_t X() const { return x_; }
+  void NextRow() {
+    x_ += step_;
+    slack_ -= stepSlack_;
+    if (slack_ < 0) {
+      slack_ += dy_;
+      ++x_;
+    }
+  }
+
+ private:
+  std::int64_t dy_, x_ = 0, slack_ = 0, step_ = 0, stepSlack_ = 0;
+};
+
 // Fills the convex polygon corners (in order around it) on the rows of rows: a pixel is in
 // when its top-left corner point is inside, or on a top or left edge.
 void FillConvex(const std::array<Point64, 4>& corners, RowSpans& rows) {
@@ -43,14 +75,26 @@ void FillConvex(const std::array<Point64, 4>& corners, RowSpans& rows) {
   }
   top = std::max(top, rows.Top());
   bottom = std::min(bottom, rows.Bottom());
+  if (top >= bottom) return;
+  // The edges that cross the rows, each walked over the rows it spans.
+  struct Edge {
+    EdgeWalk walk;
+    std::int64_t from, to;  // rows [from, to)
+  };
+  std::array<std::optional<Edge>, 4> edges;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    Point64 a = corners[i], b = corners[(i + 1) % corners.size()];
+    if (a.y == b.y) continue;
+    if (a.y > b.y) std::swap(a, b);
+    const std::int64_t from = std::max(a.y, top), to = std::min(b.y, bottom);
+    if (from < to) edges[i] = Edge{EdgeWalk(a, b, from), from, to};
+  }
   for (std::int64_t y = top; y < bottom; ++y) {
     std::int64_t left = std::numeric_limits<std::int64_t>::max(), right = std::numeric_limits<std::int64_t>::min();
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-      Point64 a = corners[i], b = corners[(i + 1) % corners.size()];
-      if (a.y == b.y) continue;
-      if (a.y > b.y) std::swap(a, b);
-      if (y < a.y || y >= b.y) continue;
-      const std::int64_t x = EdgeXCeil(a, b, y);
+    for (std::optional<Edge>& edge : edges) {
+      if (!edge || y < edge->from || y >= edge->to) continue;
+      const std::int64_t x = edge->walk.X();
+      edge->walk.NextRow();
       left = std::min(left, x);
       right = std::max(right, x);
     }

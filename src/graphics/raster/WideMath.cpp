@@ -14,7 +14,8 @@ U128 MulU64(std::uint64_t a, std::uint64_t b) {
   return {hh + (lh >> 32) + (hl >> 32) + (mid >> 32), (mid << 32) | (ll & 0xFFFFFFFFu)};
 }
 
-// Quotient and remainder of n / d, bit by bit: only used a few times per row.
+// Quotient and remainder of n / d, bit by bit: only for products past 64 bits, which the
+// band's edges need once per edge (see wide_band.cpp), not per row.
 void DivU128(U128 n, std::uint64_t d, U128& quotient, std::uint64_t& remainder) {
   quotient = {};
   std::uint64_t r = 0;
@@ -35,10 +36,16 @@ std::uint64_t Magnitude(std::int64_t v) { return v < 0 ? 0 - static_cast<std::ui
 // a * b / c rounded towards minus infinity (roundUp false) or plus infinity (true).
 std::int64_t MulDivRounded(std::int64_t a, std::int64_t b, std::int64_t c, bool roundUp) {
   const bool negative = (a < 0) != (b < 0) && a != 0 && b != 0;
-  U128 q;
-  std::uint64_t rem = 0;
-  DivU128(MulU64(Magnitude(a), Magnitude(b)), static_cast<std::uint64_t>(c), q, rem);
-  std::uint64_t m = q.lo;
+  const U128 product = MulU64(Magnitude(a), Magnitude(b));
+  std::uint64_t m = 0, rem = 0;
+  if (product.hi == 0) {  // the common case: the product fits in 64 bits
+    m = product.lo / static_cast<std::uint64_t>(c);
+    rem = product.lo % static_cast<std::uint64_t>(c);
+  } else {
+    U128 q;
+    DivU128(product, static_cast<std::uint64_t>(c), q, rem);
+    m = q.lo;
+  }
   // Away from zero when the rounding direction points away from zero.
   if (rem != 0 && negative != roundUp) ++m;
   return negative ? static_cast<std::int64_t>(0 - m) : static_cast<std::int64_t>(m);

@@ -3,13 +3,14 @@
 //
 // Assign shares the pixels; the first write to either side copies them (copy-on-write),
 // so taking a snapshot costs the same whatever the picture holds. A bitmap remembers the
-// pixels it last shared with another one and the rectangle it changed since: drawing that
-// other bitmap back at (0, 0) copies only the changed rectangle.
+// pixels it last shared with another one and the rectangles it changed since: drawing that
+// other bitmap back at (0, 0) copies only those rectangles.
 #include <cstdint>
 #include <memory>
 
 #include "graphics/Color.h"
 #include "graphics/Rect.h"
+#include "graphics/Region.h"
 
 namespace graphics {
 
@@ -30,19 +31,20 @@ class TBitmap {
   const Pixel* ScanLine(std::int32_t y) const;
   Pixel PixelAt(std::int32_t x, std::int32_t y) const;  // caller keeps (x, y) inside
 
-  // Write access: detaches shared pixels first, and records r as changed.
-  // Callers write only inside r, which must lie inside BoundsRect().
-  Pixel* BeginWrite(const TRect& r);
+  // Write access: detaches shared pixels first, and records r (or the parts of changed) as
+  // changed. Callers write only inside them, and they must lie inside BoundsRect().
+  Pixel* BeginWrite(const TRect& r) { return Detach(TRegion(r), false); }
+  Pixel* BeginWrite(const TRegion& changed) { return Detach(changed, false); }
 
   // Copies source's pixels with source's (0, 0) at (x, y), opaquely; pixels whose source lies
-  // outside source are left alone. Returns the rectangle of this bitmap that may have changed.
-  TRect CopyFrom(const TBitmap& source, std::int32_t x, std::int32_t y);
+  // outside source are left alone. Returns the rectangles of this bitmap that may have changed.
+  TRegion CopyFrom(const TBitmap& source, std::int32_t x, std::int32_t y);
 
  private:
   struct Buffer;
   // Makes buffer_ this bitmap's own (copying shared pixels unless all of them are about to be
-  // overwritten), records r as changed and returns the pixels.
-  Pixel* Detach(const TRect& r, bool overwritesAll);
+  // overwritten), records changed and returns the pixels.
+  Pixel* Detach(const TRegion& changed, bool overwritesAll);
   void CopyRect(const Buffer& source, const TRect& r, std::int64_t dx, std::int64_t dy);
   void SetBase(const std::shared_ptr<Buffer>& base);
 
@@ -50,7 +52,7 @@ class TBitmap {
   // The buffer this one was last identical to, its version then, and what changed since.
   std::weak_ptr<Buffer> base_;
   std::uint64_t baseVersion_ = 0;
-  TRect changedSinceBase_{};
+  TRegion changedSinceBase_;
 };
 
 }  // namespace graphics

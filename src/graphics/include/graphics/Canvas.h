@@ -4,15 +4,20 @@
 // and bottom row, wide pens are bands with round caps and joins, hatches are 8 by 8 cells
 // anchored at the picture's origin with a transparent background. Everything is clipped to
 // the bitmap; any 32-bit coordinate is safe and no operation costs more than the picture.
-// Each drawing operation returns the rectangle it changed and reports it through OnChange.
+// Each drawing operation returns the rectangle it changed and reports it through OnChange,
+// as a few smaller rectangles when the operation changed only an outline.
 #include <cstdint>
 #include <functional>
 
 #include "graphics/Bitmap.h"
 #include "graphics/PenBrush.h"
 #include "graphics/Rect.h"
+#include "graphics/Region.h"
 
 namespace graphics {
+namespace raster {
+class SpanPainter;
+}
 
 class TCanvas {
  public:
@@ -32,12 +37,16 @@ class TCanvas {
   TBitmap& Bitmap() { return target_; }
   const TBitmap& Bitmap() const { return target_; }
 
-  // Called after each operation that changed pixels, with the changed rectangle (never empty).
+  // Called after each operation that changed pixels, once for each rectangle it changed
+  // (never empty): the bounding box of what a filled shape, a fill or a copy changed, or a
+  // few rectangles along an outline or a line that together hold what it changed.
   std::function<void(const TRect&)> OnChange;
 
  private:
-  TRect Changed(const TRect& r);
-  TRect DrawRectangle(const TRect& box);  // box normalized; reports nothing
+  TRect Changed(const TRegion& parts);  // reports each part; returns their bounds
+  TRegion DrawRectangle(const TRect& box);  // box normalized; reports nothing
+  TRegion DrawThinEllipse(const TRect& box, const TRect& claim, const raster::SpanPainter& brush,
+                          const raster::SpanPainter& pen);
 
   TBitmap& target_;
   TPoint penPos_{};
