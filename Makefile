@@ -41,7 +41,7 @@ asan: deps-test
 package: deps-package
 	rm -rf build/package/source
 	mkdir -p build/package/source
-	tar -C . --exclude=./build --exclude=./.git -cf - . | tar -C build/package/source -xf -
+	tar -C . --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . | tar -C build/package/source -xf -
 	cd build/package/source && dpkg-buildpackage -b -us -uc -j$(JOBS)
 
 # Windows first: the Linux test run drives the Windows programs under wine and checks the
