@@ -1,38 +1,59 @@
-# The two commands of the README (make run, make test) and their parts.
-.PHONY: deps build windows windows64 asan test run bench fuzz soak clean
+# The two commands of the README (make run, make test) and their parts. Each part installs
+# the set of Debian packages it needs (scripts/install-deps): make run only what building
+# and running the Linux program needs, make test everything.
+.PHONY: deps deps-run deps-package deps-windows deps-bench deps-fuzz deps-test \
+	program build windows windows64 asan package test run bench fuzz soak clean
 
 JOBS ?= $(shell nproc)
 
 deps:
 	bash scripts/install-deps
 
-build: deps
+deps-run deps-package deps-windows deps-bench deps-fuzz deps-test:
+	bash scripts/install-deps $(@:deps-%=%)
+
+# The Linux program alone, without the tests and their tools.
+program: deps-run
+	cmake --preset program
+	cmake --build build/program -j $(JOBS)
+
+# The Linux program with the tests and the replay tools.
+build: deps-test
 	cmake --preset linux
 	cmake --build build/linux -j $(JOBS)
 
-windows: deps
+windows: deps-windows
 	cmake --preset windows
 	cmake --build build/windows -j $(JOBS)
 
 # The same sources for 64-bit Windows: what the tests run under wine64 on machines
 # that cannot run 32-bit code (see scripts/wine-run).
-windows64: deps
+windows64: deps-windows
 	cmake --preset windows64
 	cmake --build build/windows64 -j $(JOBS)
 
-asan: deps
+asan: deps-test
 	cmake --preset asan
 	cmake --build build/asan -j $(JOBS)
 
-# Windows first: the Linux test run drives the Windows programs under wine.
-test: windows windows64 build asan
+# The Debian package, built by dpkg-buildpackage from a copy of the sources (it writes
+# into the source folder and its parent): build/package/kresbar_*.deb.
+package: deps-package
+	rm -rf build/package/source
+	mkdir -p build/package/source
+	tar -C . --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . | tar -C build/package/source -xf -
+	cd build/package/source && dpkg-buildpackage -b -us -uc -j$(JOBS)
+
+# Windows first: the Linux test run drives the Windows programs under wine and checks the
+# package.
+test: deps-test windows windows64 build asan package
 	ctest --test-dir build/asan --output-on-failure -j $(JOBS)
 	ctest --test-dir build/linux --output-on-failure -j $(JOBS)
 
-run: build
-	./build/linux/src/kresbar/kresbar
+run: program
+	./build/program/src/kresbar/kresbar
 
-bench: deps
+bench: deps-bench
 	cmake --preset bench
 	cmake --build build/bench -j $(JOBS)
 	./scripts/run-benchmarks build/bench
@@ -41,7 +62,7 @@ bench: deps
 # UBSan), FUZZ_SECONDS each. The corpora grow in build/fuzz; a crashing input lands there too.
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS = -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=4096 -print_final_stats=1
-fuzz: deps
+fuzz: deps-fuzz
 	cmake --preset fuzz
 	cmake --build build/fuzz --target fuzz-canvas fuzz-form -j $(JOBS)
 	mkdir -p build/fuzz/corpus-canvas build/fuzz/corpus-form

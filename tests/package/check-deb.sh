@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# check-deb.sh PACKAGE_DIR WORKDIR: the Debian package that make package left in PACKAGE_DIR,
+# checked as a user's system would take it. Its metadata (dependencies computed from the
+# program, the font named), its files, lintian without errors; then dpkg installs it into a
+# scratch root with a database of its own, the installed desktop entry and metainfo must be
+# valid and point at installed files, the installed program must open its window on an X
+# server of the test's own and end when the window is closed, and purging the package must
+# leave the scratch root empty. WORKDIR keeps the logs and the screenshot.
+set -euo pipefail
+package_dir=$1
+work=$2
+close_window=${CLOSE_WINDOW:?CLOSE_WINDOW names the close-window tool}
+rm -rf "$work"
+mkdir -p "$work"
+
+failures=0
+fail() { echo "FAIL $*"; failures=$((failures + 1)); }
+
+shopt -s nullglob
+debs=("$package_dir"/kresbar_*_"$(dpkg --print-architecture)".deb)
+if [ ${#debs[@]} -ne 1 ]; then
+  echo "FAIL expected one kresbar package in $package_dir (make package builds it), found ${#debs[@]}"
+  exit 1
+fi
+deb=${debs[0]}
+echo "package: $deb"
+
+# Metadata: the libraries come from dpkg-shlibdeps (versioned), the font is named.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+[ "$(dpkg-deb -f "$deb" Package)" = kresbar ] || fail "the package is not named kresbar"
+for wanted in 'fonts-tlwg-purisa' 'libqt6widgets6 (>= ' 'libc6 (>= '; do
+  [[ "$depends" == *"$wanted"* ]] || fail "Depends lacks '$wanted'"
+done
+dpkg-checkbuilddeps -d "$depends" /dev/null 2>"$work/depends.log" ||
+  fail "this machine lacks what the package depends on: $(cat "$work/depends.log")"
+
+# Files: everything under /usr, each expected file present.
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/contents"
+outside=$(grep -v -e '^/$' -e '^/usr/' "$work/contents" || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+grep -q '^/usr/local/' "$work/contents" && fail "files in /usr/local"
+expected=(/usr/bin/kresbar
+  /usr/share/applications/kresbar.desktop
+  /usr/share/metainfo/io.github.kresbar.kresbar.metainfo.xml
+  /usr/share/man/man1/kresbar.1.gz
+  /usr/share/doc/kresbar/copyright
+  /usr/share/doc/kresbar/changelog.gz)
+for size in 16 32 48 64 128 256; do
+  expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/kresbar.png")
+done
+for file in "${expected[@]}"; do
+  grep -qxF "$file" "$work/contents" || fail "the package lacks $file"
+done
+
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+  fail "lintian: $(grep '^E:' "$work/lintian.log" || cat "$work/lintian.log")"
+grep -E '^[EW]:' "$work/lintian.log" || true
+
+# Installed by dpkg into a scratch root with its own database. The dependencies were checked
+# against this machine above; the scratch database has none of them.
+root=$work/root
+admin=$root/var/lib/dpkg
+mkdir -p "$admin/info" "$admin/updates"
+: >"$admin/status"
+dpkg_root=(dpkg --root="$root" --log=/dev/null --force-not-root --force-depends)
+"${dpkg_root[@]}" -i "$deb" >"$work/install.log" 2>&1 || { fail "dpkg -i: $(cat "$work/install.log")"; exit 1; }
+
+program=$root/usr/bin/kresbar
+entry=$root/usr/share/applications/kresbar.desktop
+metainfo=$root/usr/share/metainfo/io.github.kresbar.kresbar.metainfo.xml
+[ -x "$program" ] || fail "the installed program is not executable"
+desktop-file-validate "$entry" || fail "the installed desktop entry is not valid"
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+  fail "the installed metainfo is not valid: $(cat "$work/appstream.log")"
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+icon_name=$(sed -n 's/^Icon=//p' "$entry")
+[ -x "$root/usr/bin/$exec_name" ] || fail "the entry's Exec=$exec_name is not an installed program"
+[ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon_name.png" ] ||
+  fail "the entry's Icon=$icon_name is not an installed icon"
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[ "$launchable" = kresbar.desktop ] || fail "the metainfo launches '$launchable', not kresbar.desktop"
+missing_libraries=$(ldd "$program" | grep 'not found' || true)
+[ -z "$missing_libraries" ] || fail "libraries not found: $missing_libraries"
+
+# The installed program on an X server of our own: its window where the description puts it,
+# in the window's colour, with the class the desktop entry names; closed, it ends with 0.
+source "$(dirname "$0")/../qt/xvfb-display.sh"
+xvfb_pid="" program_pid=""
+cleanup() { stop_process "$program_pid"; stop_process "$xvfb_pid"; }
+trap cleanup EXIT
+start_own_display "$work/xvfb.log"
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' | head -n 1 || true)
+if [ -z "$window" ]; then
+  fail "the installed program showed no window: $(cat "$work/program.log")"
+  exit 1
+fi
+sleep 0.5
+geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+  /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}')
+echo "window: $geometry"
+[ "$geometry" = "924x534+558+134" ] || fail "the window is at $geometry, not 924x534+558+134"
+wm_class=$(xprop -id "$window" WM_CLASS)
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[[ "$wm_class" == *"\"$startup_class\""* ]] ||
+  fail "the window's $wm_class does not match the entry's StartupWMClass=$startup_class"
+import -window root "$work/screen.png"
+pixel() { convert "$work/screen.png" -format "%[hex:p{$1,$2}]" info:; }
+[ "$(pixel 843 434)" = B1C2FC ] || fail "the window's colour is #$(pixel 843 434), not #B1C2FC"
+[ "$(pixel 1000 300)" = 000000 ] || fail "the drawing area is #$(pixel 1000 300), not black"
+"$close_window" "$window"
+timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end when its window was closed"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "the installed program ended with status $status"
+
+# Purged, it leaves nothing behind but the scratch database.
+"${dpkg_root[@]}" -P kresbar >"$work/purge.log" 2>&1 || fail "dpkg -P: $(cat "$work/purge.log")"
+left=$(find "$root" -mindepth 1 -not -path "$root/var" -not -path "$root/var/lib" -not -path "$admin" -not -path "$admin/*")
+[ -z "$left" ] || fail "left after purging: $left"
+
+[ $failures -eq 0 ] && echo "package: metadata, files, lintian, installed window, purge all as expected"
+exit $((failures > 0))
