@@ -1,4 +1,6 @@
-# Sourced by the scripts of this folder: start_display OUT starts a virtual X server on a
+# Sourced by the scripts that drive the Windows program under wine.
+#
+# start_display OUT starts a virtual X server on a
 # free display number, exports DISPLAY and sets xvfb_pid (the caller's EXIT trap ends it).
 # Several test runs may share the machine, so the numbers are tried from a random one on.
 start_display() {
@@ -33,4 +35,33 @@ settled_screenshot() {
     mv "$png" "$previous"
   done
   rm -f "$previous"
+}
+
+# start_window LOG COMMAND...: starts the Windows program with COMMAND (wine-run and its
+# arguments), its output appended to LOG, and waits for its window "PelunkaKresli"; sets
+# program_pid and window (the caller's EXIT trap ends the program). Under emulation a wine
+# start now and then hangs before the program runs (every process of the wine session
+# asleep): a start that shows no window within 100 s is ended and made again, three times
+# at most. On failure says why on stderr and returns 1.
+start_window() {
+  local log=$1 attempt
+  shift
+  for attempt in 1 2 3; do
+    "$@" >>"$log" 2>&1 &
+    program_pid=$!
+    for _ in $(seq 200); do
+      window=$(xdotool search --name '^PelunkaKresli$' 2>/dev/null | head -n 1) || true
+      [ -n "$window" ] && return 0
+      if ! kill -0 "$program_pid" 2>/dev/null; then
+        echo "the program ended before showing its window: $(tail -n 20 "$log")" >&2
+        return 1
+      fi
+      sleep 0.5
+    done
+    echo "no window 100 s after start $attempt; starting again" | tee -a "$log" >&2
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+  done
+  echo "no window \"PelunkaKresli\" after three starts" >&2
+  return 1
 }

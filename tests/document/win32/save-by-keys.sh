@@ -22,8 +22,7 @@ trap cleanup EXIT
 fail() { echo "save-by-keys: $*" >&2; exit 1; }
 
 start_display "$work"
-"$wine_run" src/kresbar/kresbar.exe >"$work/program.log" 2>&1 &
-program_pid=$!
+start_window "$work/program.log" "$wine_run" src/kresbar/kresbar.exe || fail "no window"
 wait_for() {  # wait_for TITLE: until a visible window of that name shows
   for _ in $(seq 240); do
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
@@ -32,7 +31,6 @@ wait_for() {  # wait_for TITLE: until a visible window of that name shows
   done
   fail "no window \"$1\""
 }
-wait_for '^PelunkaKresli$'
 sleep 1
 
 click_at() { xdotool mousemove $((CLIENT_X + $1)) $((CLIENT_Y + $2)) click "${3:-1}"; sleep 0.5; }
