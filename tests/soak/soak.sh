@@ -4,12 +4,16 @@
 # on and around the window, presses and releases of the three buttons (drags on the drawing
 # area, on the sliders, in the lists), clicks, wheel turns, keys (Tab, arrows, Home, End,
 # Page Up and Down, space, Return, Escape, letters) and resizes from tiny to 32767 by 32767.
-# After EVENTS events the window is closed as a window manager closes it. Reports the events
-# sent, whether the program died, hung or reported an exception on the way, and its memory at
-# the start and at the end. Exit status 0 when it lived through all of it and ended with 0.
-# SOAK_DIR (a new temporary folder unless given) keeps the program's output, its memory after
-# each batch of events (memory.log), the last batch sent (last-batch) and, after a failure,
-# the screen.
+# The right-click menu on the background reaches the picture commands too: a file dialog that
+# the stream opens is closed with Escape after its batch, and the files it may save land in a
+# folder of the soak's own (the program's working and home folder). After EVENTS events the
+# window is closed as a window manager closes it. Reports the events sent, the dialogs closed,
+# whether the program died, hung or showed any other window (an exception report) on the
+# way, and its memory at the start, at the end and at its peak. Exit status 0 when it lived
+# through all of it and ended with 0.
+# SOAK_DIR (a new temporary folder unless given) keeps the program's output, its memory and
+# peak memory after each batch of events (memory.log), the last batch sent (last-batch) and,
+# after a failure, the screen.
 set -u
 program=$1 close_window=$2 events=$3 seed=${4:-$RANDOM}
 work=${SOAK_DIR:-$(mktemp -d)}
@@ -25,7 +29,10 @@ start_xvfb "$work" 1600x1000x24 || exit 1
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
+program=$(realpath "$program")
+mkdir -p "$work/files"
+(cd "$work/files" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY HOME="$work/files" \
+  "$program" >"$work/program.log" 2>&1) &
 program_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' | head -n 1)
 [ -n "$window" ] || { echo "the window did not show"; exit 1; }
@@ -74,29 +81,46 @@ wait_idle() {
   return 1
 }
 
-# The program's visible windows other than popups (a scroll bar's menu is one): the main
-# window, and an exception report if one shows.
-top_level_windows() {
+# The program's visible windows other than popups (a scroll bar's menu is one) and the main
+# window: a file dialog, or an exception report.
+other_windows() {
   local w
   for w in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+    [ "$w" = "$window" ] && continue
     xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: no' && echo "$w"
   done
 }
+is_file_dialog() { [[ "$(xdotool getwindowname "$1" 2>/dev/null)" =~ ^(Otvoriť|Uložiť)\ obrázok ]]; }
+
+# Closes the file dialogs that the stream opened (Escape, as a user gives up on one); false
+# when another window shows, or a dialog stays.
+close_dialogs() {
+  local w
+  for _ in 1 2 3; do
+    w=$(other_windows | head -n 1)
+    [ -z "$w" ] && return 0
+    is_file_dialog "$w" || return 1
+    xdotool windowfocus --sync "$w" key --delay 0 Escape 2>>"$work/xdotool.log"
+    dialogs=$((dialogs + 1))
+    wait_idle || return 1
+  done
+  [ -z "$(other_windows)" ]
+}
 
 # Events go in batches, one xdotool process each; between batches the program must have
-# taken them, still live, and show no exception report (a second top-level window).
-batch=200 sent=0 problem=""
+# taken them, still live, and show no window but its own and the file dialogs.
+batch=200 sent=0 dialogs=0 problem=""
 while ((sent < events)); do
   n=$((events - sent < batch ? events - sent : batch))
   batch_words "$((sent / batch))" "$n" >"$work/last-batch"
   # shellcheck disable=SC2046  # the words are split on purpose
   xdotool $(cat "$work/last-batch") 2>>"$work/xdotool.log"
   sent=$((sent + n))
-  echo "$sent $(memory VmRSS)" >>"$work/memory.log"
+  echo "$sent $(memory VmRSS) $(memory VmHWM)" >>"$work/memory.log"
   if ! alive; then problem="the program died after $sent events"; break; fi
   if ! wait_idle; then problem="the program was still busy 20 s after $sent events (hung?)"; break; fi
-  if [ "$(top_level_windows | wc -l)" -gt 1 ]; then
-    problem="an exception report showed after $sent events"; break
+  if ! close_dialogs; then
+    problem="a window other than a file dialog (an exception report?) showed after $sent events"; break
   fi
   if ((sent % 10000 < batch)); then echo "  $sent events, $(memory VmRSS) MB"; fi
 done
@@ -116,7 +140,7 @@ if [ -z "$problem" ]; then
   program_pid=""
 fi
 
-echo "soak: seed $seed, $sent events sent"
+echo "soak: seed $seed, $sent events sent, $dialogs file dialogs closed"
 echo "soak: memory at start ${rss_start} MB, at end ${rss_end:-?} MB, peak ${rss_peak:-?} MB"
 if [ -n "$problem" ]; then
   echo "soak: FAILED: $problem"
