@@ -1,6 +1,6 @@
 // libFuzzer target over canvas scripts: any script that parses runs without a fault (ASan and
 // UBSan over the whole graphics library), in time bounded by the picture, and every operation
-// changes no pixel outside the rectangle it reports.
+// changes no pixel outside the rectangles it reports (an outline reports a few along it).
 //
 // The picture is small and of odd size: the check after each operation then costs little
 // beside the operation itself, the clipping that the rasterizer does is the same for every
@@ -25,12 +25,18 @@ void CopyPixels(const graphics::TBitmap& bitmap, Pixels& out) {
     std::memcpy(&out[static_cast<std::size_t>(y) * kWidth], bitmap.ScanLine(y), kWidth * sizeof(graphics::Pixel));
 }
 
-void CheckChangedRect(const Pixels& before, const graphics::TBitmap& after, const graphics::TRect& changed) {
+bool Reported(const std::vector<graphics::TRect>& changed, std::int32_t x, std::int32_t y) {
+  for (const graphics::TRect& r : changed)
+    if (r.Contains(x, y)) return true;
+  return false;
+}
+
+void CheckChanged(const Pixels& before, const graphics::TBitmap& after, const std::vector<graphics::TRect>& changed) {
   for (std::int32_t y = 0; y < kHeight; ++y) {
     const graphics::Pixel* was = &before[static_cast<std::size_t>(y) * kWidth];
     const graphics::Pixel* is = after.ScanLine(y);
     for (std::int32_t x = 0; x < kWidth; ++x) {
-      if (was[x] != is[x] && !changed.Contains(x, y)) std::abort();
+      if (was[x] != is[x] && !Reported(changed, x, y)) std::abort();
     }
   }
 }
@@ -42,14 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       canvas_script::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!script.Ok()) return 0;
   canvas_script::Scene scene(kWidth, kHeight);
-  graphics::TRect changed;
-  scene.canvas.OnChange = [&changed](const graphics::TRect& r) { changed = r; };
+  std::vector<graphics::TRect> changed;
+  scene.canvas.OnChange = [&changed](const graphics::TRect& r) { changed.push_back(r); };
   Pixels before;
   for (const canvas_script::Command& command : script.commands) {
     CopyPixels(scene.picture, before);
-    changed = {};
+    changed.clear();
     canvas_script::Execute(command, scene);
-    CheckChangedRect(before, scene.picture, changed);
+    CheckChanged(before, scene.picture, changed);
   }
   return 0;
 }
