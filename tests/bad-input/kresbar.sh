@@ -28,16 +28,27 @@ expect "Wayland asked, no server"  1 '^kresbar: cannot (open the display|start t
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' | head -n 1)
 
-xdotool windowsize "$window" 32767 32767
-sleep 2
-eval "$(xdotool getwindowgeometry --shell "$window")"
-rss=$(awk '/^VmRSS/ {print int($2 / 1024)}' "/proc/$pid/status")
-if [ "$WIDTH" -le 1600 ] && [ "$HEIGHT" -le 1000 ] && [ "$rss" -lt 200 ]; then
-  echo "ok   resized to 32767 x 32767 -> ${WIDTH} x ${HEIGHT}, ${rss} MB"
-else
-  echo "FAIL resized to 32767 x 32767 -> ${WIDTH} x ${HEIGHT}, ${rss} MB; expected at most the screen, 1600 x 1000"
-  failures=$((failures + 1))
-fi
+# resized_beyond NAME XDOTOOL-WORDS...: after the resizes the window is within the screen and
+# the program's memory has never been near a picture of the whole window.
+resized_beyond() {
+  local name=$1 peak
+  shift
+  xdotool "$@"
+  sleep 2
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  peak=$(awk '/^VmHWM/ {print int($2 / 1024)}' "/proc/$pid/status")
+  if [ "$WIDTH" -le 1600 ] && [ "$HEIGHT" -le 1000 ] && [ "$peak" -lt 200 ]; then
+    echo "ok   $name -> ${WIDTH} x ${HEIGHT}, peak ${peak} MB"
+  else
+    echo "FAIL $name -> ${WIDTH} x ${HEIGHT}, peak ${peak} MB; expected at most the screen, 1600 x 1000"
+    failures=$((failures + 1))
+  fi
+}
+resized_beyond "resized to 32767 x 32767" windowsize "$window" 32767 32767
+# A burst: each resize arrives while the window's answer to the one before is on its way.
+burst=()
+for i in $(seq 100); do burst+=(windowsize "$window" 32767 32767 mousemove $((600 + i)) 300); done
+resized_beyond "100 resizes to 32767 x 32767 in a burst" "${burst[@]}"
 
 # The X server goes away under the running window.
 stop_xvfb

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "WindowSizeGuard.h"
 #include "ui/Form.h"
 
 namespace ui::qt {
@@ -35,6 +36,7 @@ class FormWindow final : public QWidget, public ControlPeer {
   TForm* form_;
   std::optional<QPoint> placeShown_;  // the client position last taken from the model
   QSize openingSize_;
+  WindowSizeGuard sizeGuard_{*this, [this] { return LargestSize(); }};
 };
 
 }  // namespace ui::qt
