@@ -10,7 +10,7 @@ failures=0
 
 check() {  # check NAME ENV-ASSIGNMENTS...
   local name=$1; shift
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" >/dev/null 2>"$err"
+  timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" >/dev/null 2>"$err"
   local status=$? lines
   lines=$(wc -l <"$err")
   if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -q '^kresbar: cannot open the display' "$err"; then
@@ -24,5 +24,8 @@ check() {  # check NAME ENV-ASSIGNMENTS...
 
 check "no display"
 check "xcb, no display" QT_QPA_PLATFORM=xcb
-check "display without a server" DISPLAY=:79
+# A display number that no server has taken: no lock file, no socket.
+free=79
+while [ -e "/tmp/.X$free-lock" ] || [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free + 1)); done
+check "display without a server" DISPLAY=":$free"
 exit $((failures > 0))
