@@ -1,7 +1,9 @@
 #include "ImagePeer.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -28,6 +30,15 @@ QImage ViewOf(const graphics::TBitmap& picture) {
 // cost far more than the pixels of a thin part (milliseconds for the 1-pixel side of an
 // outline, measured with latency-bench); bands of fewer rows are copied on this thread.
 constexpr int kRowsPerDraw = 64;
+
+// The window's backing store when the picture's rows can be copied into it as they are: an
+// image of the same pixel format at one device pixel per pixel. Else nullptr.
+QImage* SameFormatStore(QWidget& widget) {
+  QBackingStore* store = widget.backingStore();
+  auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+  if (!image || image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != 1.0) return nullptr;
+  return image;
+}
 
 }  // namespace
 
@@ -58,12 +69,31 @@ void ImagePeer::paintEvent(QPaintEvent* event) {
   for (const QRect& r : event->region() - pictureArea) painter.fillRect(r, palette().window());
   if (!picture) return;
   // The rectangles the canvas reported, not their bounding box: along an outline as large
-  // as the picture they are a small part of it.
+  // as the picture they are a small part of it. Each is a row copy; through the painter each
+  // would cost a call's fixed price many times over the pixels of a thin part.
+  const QRegion parts = event->region() & pictureArea;
+  if (QImage* store = SameFormatStore(*this)) {
+    painter.end();
+    CopyRows(*picture, parts, *store, mapTo(window(), QPoint(0, 0)));
+    return;
+  }
   const QImage view = ViewOf(*picture);
-  for (const QRect& r : event->region() & pictureArea) {
+  for (const QRect& r : parts) {
     for (int top = r.top(); top <= r.bottom(); top += kRowsPerDraw) {
       const QRect band(r.left(), top, r.width(), std::min(kRowsPerDraw, r.bottom() + 1 - top));
       painter.drawImage(band.topLeft(), view, band);
+    }
+  }
+}
+
+// The window's backing store holds the whole window; the drawing area stands at offset in it.
+void ImagePeer::CopyRows(const graphics::TBitmap& picture, const QRegion& parts, QImage& store, QPoint offset) {
+  const QRect storeArea = store.rect().translated(-offset);
+  for (const QRect& part : parts) {
+    const QRect r = part & storeArea;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      std::memcpy(store.scanLine(y + offset.y()) + static_cast<qsizetype>(r.left() + offset.x()) * 4,
+                  picture.ScanLine(y) + r.left(), static_cast<std::size_t>(r.width()) * 4);
     }
   }
 }

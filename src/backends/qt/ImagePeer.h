@@ -25,6 +25,8 @@ class ImagePeer final : public QWidget, public ControlPeer {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  static void CopyRows(const graphics::TBitmap& picture, const QRegion& parts, QImage& store, QPoint offset);
+
   TImage* image_;
   MouseCapture capture_;
 };
