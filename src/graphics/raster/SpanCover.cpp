@@ -8,8 +8,8 @@ namespace {
 // How finely an outline or a line is cut. More parts hold fewer pixels, but each costs the
 // screen's repaint a rectangle of its own (merging it into the region to repaint, a copy);
 // at the program's size, eight bands or pieces balance the two (see the latency benchmark).
-constexpr std::int64_t kBands = 8;  // each with the left runs and the others: 16 parts at most
-constexpr std::int64_t kLinePieces = 8;
+constexpr std::int64_t kBands = 16; // each with the left runs and the others: 16 parts at most
+constexpr std::int64_t kLinePieces = 16;
 
 // The bounding box of what is added, empty until something is.
 struct TBox {

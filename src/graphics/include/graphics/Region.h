@@ -14,7 +14,7 @@ namespace graphics {
 
 class TRegion {
  public:
-  static constexpr std::size_t kMaxParts = 16;
+  static constexpr std::size_t kMaxParts = 32;
 
   TRegion() = default;
   TRegion(const TRect& r) { Add(r); }  // implicit: a rectangle is a region of one part
