@@ -1,5 +1,6 @@
 // Drawing through the real window: what the drawing area shows after a drag with each tool is,
-// pixel for pixel, what canvas-replay draws for the same canvas operations; a left drag goes
+// pixel for pixel, what canvas-replay draws for the same canvas operations, also in a picture
+// of the area that the toolkit renders; a left drag goes
 // on outside the window; the clear button clears the client rectangle of the resized window;
 // an exception in a handler is reported and the user goes on or ends the program; one in
 // start-up is reported with only a way to close and ends the program with exit code 1.
@@ -123,6 +124,19 @@ class DrawingTest : public QObject {
     Play(settings);
     Drag(points);
     CompareScreenWith(kStart + canvas + DragScript(tool, points));
+  }
+
+  // A picture of the drawing area that the toolkit renders (not the screen's) shows the
+  // drawing too: the area paints into whatever it is asked to paint into.
+  void RenderedPictureShowsTheDrawing() {
+    const QList<QPoint> points{{400, 300}, {200, 100}};
+    Play("row ColorListBox1 15; click obdlznik");
+    Drag(points);
+    const QImage expected = CanvasReplay(kStart + "pen 0xFFFFFF 1\n" + DragScript(Tool::Rectangle, points));
+    QVERIFY2(!expected.isNull(), "canvas-replay ran");
+    const QImage rendered = Control("Image1").grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString difference = FirstDifference(rendered, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
   // The pointer leaves the window to the top left and to the bottom right and comes back:

@@ -6,6 +6,7 @@
 #include <QBackingStore>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "PeerSupport.h"
@@ -31,12 +32,14 @@ QImage ViewOf(const graphics::TBitmap& picture) {
 // outline, measured with latency-bench); bands of fewer rows are copied on this thread.
 constexpr int kRowsPerDraw = 64;
 
-// The window's backing store when the picture's rows can be copied into it as they are: an
-// image of the same pixel format at one device pixel per pixel. Else nullptr.
-QImage* SameFormatStore(QWidget& widget) {
+// The window's backing store when the painter paints into it (not into a picture of the
+// widget taken by render or grab) and the picture's rows can be copied into it as they are:
+// an image of the same pixel format at one device pixel per pixel. Else nullptr.
+QImage* SameFormatStore(QWidget& widget, const QPainter& painter) {
   QBackingStore* store = widget.backingStore();
   auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
-  if (!image || image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != 1.0) return nullptr;
+  if (!image || !painter.paintEngine() || painter.paintEngine()->paintDevice() != image) return nullptr;
+  if (image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != 1.0) return nullptr;
   return image;
 }
 
@@ -72,7 +75,7 @@ void ImagePeer::paintEvent(QPaintEvent* event) {
   // as the picture they are a small part of it. Each is a row copy; through the painter each
   // would cost a call's fixed price many times over the pixels of a thin part.
   const QRegion parts = event->region() & pictureArea;
-  if (QImage* store = SameFormatStore(*this)) {
+  if (QImage* store = SameFormatStore(*this, painter)) {
     painter.end();
     CopyRows(*picture, parts, *store, mapTo(window(), QPoint(0, 0)));
     return;
