@@ -50,9 +50,15 @@ void QtBackend::Shutdown() {
 
 void QtBackend::Initialize() {
   if (!QApplication::instance()) CreateApplication();
-  // The application's icon is the one of every window without its own, the exception
-  // report's box included.
-  QApplication::setWindowIcon(ProgramIcon());
+  // The application's icon is the one of every window without its own: the main window and
+  // the exception report's box. It is read once the event loop runs, after the window is
+  // shown: reading it starts Qt's image format plugins (a scan of their folder), which
+  // would otherwise delay the window.
+  QTimer::singleShot(0, QApplication::instance(), [] { SetApplicationIcon(); });
+}
+
+void QtBackend::SetApplicationIcon() {
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
 }
 
 void QtBackend::CreateApplication() {
@@ -73,9 +79,6 @@ void QtBackend::CreateApplication() {
 
 void QtBackend::CreateNativeWindow(TForm& form) {
   auto window = std::make_unique<FormWindow>(form);
-  // The icon once the event loop runs, after the window is shown: reading it starts Qt's
-  // image format plugins (a scan of their folder), which would otherwise delay the window.
-  QTimer::singleShot(0, window.get(), [shown = window.get()] { shown->setWindowIcon(ProgramIcon()); });
   form.SetPeer(window.get());
   CreatePeers(form, *window);
   form.HandleCreated();
@@ -99,6 +102,7 @@ void QtBackend::Quit() { QApplication::quit(); }
 
 bool QtBackend::ShowException(ExceptionReport kind, const std::string& message) {
   const bool fatal = kind == ExceptionReport::Fatal;
+  SetApplicationIcon();  // a report before the event loop ran
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
                   QString::fromStdString(ExceptionReportText(kind, message)),
                   fatal ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No);

@@ -33,6 +33,7 @@ class QtBackend final : public Backend {
 
  private:
   void CreateApplication();
+  static void SetApplicationIcon();  // once: the program's icon for every window
 
   std::unique_ptr<QApplication> application_;  // none when the test or tool made its own
   std::map<const TForm*, std::unique_ptr<FormWindow>> windows_;
