@@ -7,8 +7,10 @@ namespace {
 
 // How finely an outline or a line is cut. More parts hold fewer pixels, but each costs the
 // screen's repaint a rectangle of its own (merging it into the region to repaint, a copy);
-// at the program's size, eight bands or pieces balance the two (see the latency benchmark).
-constexpr std::int64_t kBands = 16; // each with the left runs and the others: 16 parts at most
+// at the program's size, sixteen bands or pieces balance the two (see the latency benchmark:
+// with eight the restore and the repaint copy too many pixels; with thirty-two the toolkit's
+// work on the region to repaint grows faster than the pixels saved).
+constexpr std::int64_t kBands = 16;  // each with the left runs and the others: 32 parts at most
 constexpr std::int64_t kLinePieces = 16;
 
 // The bounding box of what is added, empty until something is.
