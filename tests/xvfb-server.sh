@@ -2,6 +2,7 @@
 # start_xvfb WORKDIR [SIZE]: starts Xvfb on a display it finds free (SIZE: WxHxDEPTH,
 # 1600x1000x24 unless given), waits until it answers, and sets DISPLAY and xvfb_pid.
 # stop_xvfb: ends it.
+# stop_process PID: ends a process of the test (none when PID is empty) and waits for it.
 xvfb_pid=""
 
 start_xvfb() {
@@ -28,4 +29,10 @@ stop_xvfb() {
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
+}
+
+stop_process() {
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
 }

@@ -85,11 +85,11 @@ missing_libraries=$(ldd "$program" | grep 'not found' || true)
 
 # The installed program on an X server of our own: its window where the description puts it,
 # in the window's colour, with the class the desktop entry names; closed, it ends with 0.
-source "$(dirname "$0")/../qt/xvfb-display.sh"
-xvfb_pid="" program_pid=""
-cleanup() { stop_process "$program_pid"; stop_process "$xvfb_pid"; }
+source "$(dirname "$0")/../xvfb-server.sh"
+program_pid=""
+cleanup() { stop_process "$program_pid"; stop_xvfb; }
 trap cleanup EXIT
-start_own_display "$work/xvfb.log"
+start_xvfb "$work"
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' | head -n 1 || true)

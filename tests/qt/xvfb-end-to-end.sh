@@ -17,11 +17,11 @@ close_window=${CLOSE_WINDOW:?CLOSE_WINDOW names the close-window tool}
 window_x=558 window_y=134
 image_x=$((window_x + 296)) image_y=$((window_y + 24))
 
-source "$(dirname "$0")/xvfb-display.sh"
-xvfb_pid="" program_pid=""
-cleanup() { stop_process "$program_pid"; stop_process "$xvfb_pid"; }
+source "$(dirname "$0")/../xvfb-server.sh"
+program_pid=""
+cleanup() { stop_process "$program_pid"; stop_xvfb; }
 trap cleanup EXIT
-start_own_display "$work/xvfb.log"
+start_xvfb "$work"
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
 program_pid=$!

@@ -13,32 +13,11 @@ replay=${CANVAS_REPLAY:?CANVAS_REPLAY names the canvas-replay tool}
 window_x=558 window_y=134
 image_x=$((window_x + 296)) image_y=$((window_y + 24))
 
-xvfb_pid="" program_pid=""
-stop() {
-  if [ -n "$1" ]; then kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; fi
-}
-cleanup() { stop "$program_pid"; stop "$xvfb_pid"; }
+. "$(dirname "$0")/../../xvfb-server.sh"
+program_pid=""
+cleanup() { stop_process "$program_pid"; stop_xvfb; }
 trap cleanup EXIT
-
-# The first of :81 to :85 on which an X server of ours comes up (another run may hold one).
-start_xvfb() {
-  Xvfb "$1" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    kill -0 "$xvfb_pid" 2>/dev/null || return 1
-    DISPLAY=$1 xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-display=""
-for n in 81 82 83 84 85; do
-  [ -e /tmp/.X$n-lock ] && continue
-  if start_xvfb ":$n"; then display=:$n; break; fi
-  stop "$xvfb_pid"; xvfb_pid=""
-done
-[ -n "$display" ] || { echo "no X server could be started on :81 to :85"; exit 1; }
-export DISPLAY=$display
+start_xvfb "$work"
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
