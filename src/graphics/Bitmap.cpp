@@ -1,10 +1,11 @@
 #include "graphics/Bitmap.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <stdexcept>
-#include <vector>
 
 namespace graphics {
 
@@ -12,11 +13,17 @@ namespace graphics {
 // writes made in place, so a bitmap that remembers this buffer as its base can tell
 // whether the pixels are still the ones it was identical to.
 struct TBitmap::Buffer {
-  Buffer(std::int32_t w, std::int32_t h) : width(w), height(h), pixels(PixelCount(w, h)) {}
+  // All pixels zero. calloc hands a large buffer over as fresh pages of zeros: nothing is
+  // written, and the memory is only taken when the picture is drawn on.
+  Buffer(std::int32_t w, std::int32_t h)
+      : width(w), height(h), pixels(Allocate(PixelCount(w, h), Zeroed)), blank(true) {}
   // A copy of other's pixels, made in one pass (no zero fill first), with a version of its own.
   static std::shared_ptr<Buffer> CopyOf(const Buffer& other) { return std::make_shared<Buffer>(other, 0); }
   Buffer(const Buffer& other, std::uint64_t v)
-      : width(other.width), height(other.height), pixels(other.pixels), version(v) {}
+      : width(other.width), height(other.height), pixels(Allocate(other.Count(), Uninitialized)),
+        version(v), blank(other.blank) {
+    std::memcpy(pixels.get(), other.pixels.get(), Count() * sizeof(Pixel));
+  }
 
   static std::size_t PixelCount(std::int32_t w, std::int32_t h) {
     const auto count = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
@@ -26,13 +33,25 @@ struct TBitmap::Buffer {
     return static_cast<std::size_t>(count);
   }
 
-  Pixel* Row(std::int32_t y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
-  const Pixel* Row(std::int32_t y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
+  struct Free {
+    void operator()(Pixel* p) const { std::free(p); }
+  };
+  enum Fill { Zeroed, Uninitialized };
+  static std::unique_ptr<Pixel[], Free> Allocate(std::size_t count, Fill fill) {
+    void* memory = fill == Zeroed ? std::calloc(count, sizeof(Pixel)) : std::malloc(count * sizeof(Pixel));
+    if (!memory) throw std::bad_alloc();
+    return std::unique_ptr<Pixel[], Free>(static_cast<Pixel*>(memory));
+  }
+
+  std::size_t Count() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
+  Pixel* Row(std::int32_t y) { return pixels.get() + static_cast<std::ptrdiff_t>(y) * width; }
+  const Pixel* Row(std::int32_t y) const { return pixels.get() + static_cast<std::ptrdiff_t>(y) * width; }
 
   std::int32_t width;
   std::int32_t height;
-  std::vector<Pixel> pixels;
+  std::unique_ptr<Pixel[], Free> pixels;
   std::uint64_t version = 0;
+  bool blank = false;  // every pixel still the zero it was made with: nothing written since
 };
 
 TBitmap::TBitmap(std::int32_t width, std::int32_t height) { SetSize(width, height); }
@@ -46,6 +65,7 @@ void TBitmap::SetSize(std::int32_t width, std::int32_t height) {
 
 std::int32_t TBitmap::Width() const { return buffer_ ? buffer_->width : 0; }
 std::int32_t TBitmap::Height() const { return buffer_ ? buffer_->height : 0; }
+bool TBitmap::Blank() const { return buffer_ && buffer_->blank; }
 
 void TBitmap::Assign(const TBitmap& source) {
   if (&source == this) return;
@@ -53,7 +73,7 @@ void TBitmap::Assign(const TBitmap& source) {
   SetBase(nullptr);
 }
 
-const Pixel* TBitmap::Bits() const { return buffer_ ? buffer_->pixels.data() : nullptr; }
+const Pixel* TBitmap::Bits() const { return buffer_ ? buffer_->pixels.get() : nullptr; }
 const Pixel* TBitmap::ScanLine(std::int32_t y) const { return buffer_->Row(y); }
 Pixel TBitmap::PixelAt(std::int32_t x, std::int32_t y) const { return buffer_->Row(y)[x]; }
 
@@ -73,8 +93,9 @@ Pixel* TBitmap::Detach(const TRegion& changed, bool overwritesAll) {
     SetBase(shared);
   }
   ++buffer_->version;
+  buffer_->blank = false;
   changedSinceBase_.Add(changed);
-  return buffer_->pixels.data();
+  return buffer_->pixels.get();
 }
 
 void TBitmap::CopyRect(const Buffer& source, const TRect& r, std::int64_t dx, std::int64_t dy) {

@@ -277,6 +277,10 @@ TRect TCanvas::FillRect(const TRect& r) {
   const auto to = [](std::int64_t start, std::int64_t end) { return start < end ? end : start + 1; };
   const TRect area = raster::ClipRect(from(r.Left, r.Right), from(r.Top, r.Bottom), to(r.Left, r.Right),
                                       to(r.Top, r.Bottom), target_.BoundsRect());
+  // Black over a picture that is still all black writes nothing: a new picture's memory is
+  // not touched before something is drawn on it (the window's start-up fill is such).
+  if (brush.Solid() && ColorToPixel(Brush.Color()) == 0 && target_.Blank() && !area.IsEmpty())
+    return Changed(TRegion(area));
   SpanTarget paint(target_, area);
   paint.Rect(brush, area.Left, area.Top, area.Right, area.Bottom);
   return Changed(paint.Changed());

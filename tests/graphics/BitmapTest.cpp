@@ -29,6 +29,26 @@ TEST(Bitmap, NewBitmapIsBlackAndNegativeSizesCountAsZero) {
   EXPECT_TRUE(TBitmap().Empty());
 }
 
+// A new picture is known to be all zeros until anything writes it, whichever bitmap writes
+// the pixels it shares.
+TEST(Bitmap, BlankUntilItsPixelsAreWritten) {
+  TBitmap picture(4, 4);
+  EXPECT_TRUE(picture.Blank());
+  EXPECT_FALSE(TBitmap().Blank());
+
+  TBitmap snapshot;
+  snapshot.Assign(picture);
+  Put(picture, 1, 1, 0);  // even a zero written counts: the flag follows writes, not values
+  EXPECT_FALSE(picture.Blank());
+  EXPECT_TRUE(snapshot.Blank());  // its pixels were left as they were
+
+  TBitmap copy(4, 4);
+  copy.CopyFrom(picture, 0, 0);
+  EXPECT_FALSE(copy.Blank());
+  copy.SetSize(4, 4);
+  EXPECT_TRUE(copy.Blank());
+}
+
 TEST(Bitmap, AssignSharesUntilEitherSideIsWritten) {
   TBitmap picture(4, 4);
   Put(picture, 1, 1, 0x111111);

@@ -64,6 +64,25 @@ TEST(OnChange, ReportsTheClippedRectangleOfEachOperationOnce) {
   EXPECT_EQ(reports, (std::vector<TRect>{{0, 3, 20, 4}, {15, 5, 20, 10}, {0, 0, 2, 2}}));
 }
 
+// Black over a picture that nothing has drawn on writes no pixel but is reported like any
+// fill; once anything is drawn, a black fill paints again.
+TEST(OnChange, BlackFillOverANewPictureIsReportedAndLaterFillsPaint) {
+  TBitmap picture(20, 10);
+  TCanvas canvas(picture);
+  std::vector<TRect> reports;
+  canvas.OnChange = [&](const TRect& r) { reports.push_back(r); };
+  canvas.Brush.SetColor(clBlack);
+  EXPECT_EQ(canvas.FillRect({-5, -5, 100, 100}), (TRect{0, 0, 20, 10}));
+  EXPECT_TRUE(picture.Blank());
+
+  canvas.Pen.SetColor(clRed);
+  canvas.MoveTo(2, 2);
+  canvas.LineTo(9, 2);
+  canvas.FillRect({0, 0, 20, 10});
+  EXPECT_EQ(reports, (std::vector<TRect>{{0, 0, 20, 10}, {2, 2, 9, 3}, {0, 0, 20, 10}}));
+  EXPECT_EQ(test::PixelsOf(picture, 0).size(), 200u);
+}
+
 TEST(OnChange, NothingIsReportedWhenNothingChanged) {
   TBitmap picture(20, 10);
   TCanvas canvas(picture);

@@ -24,6 +24,9 @@ class TBitmap {
   std::int32_t Height() const;
   bool Empty() const { return Width() == 0 || Height() == 0; }
   TRect BoundsRect() const { return {0, 0, Width(), Height()}; }
+  // Every pixel still the zero (black) it was made with: nothing has written the pixels since
+  // the size was set. Writing black over such a picture changes nothing.
+  bool Blank() const;
 
   void Assign(const TBitmap& source);  // an independent copy, sharing until either is written
 
