@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "DisplayCheck.h"
+#include "FontConfigPreload.h"
 #include "FormWindow.h"
 #include "PeerFactory.h"
 #include "ProgramIcon.h"
@@ -73,7 +74,10 @@ void QtBackend::CreateApplication() {
   QApplication::setApplicationName("kresbar");
   QApplication::setDesktopFileName("kresbar");
   BeginStartMessages();
-  application_ = std::make_unique<QApplication>(argumentCount, arguments);
+  {
+    const FontConfigPreload fonts;  // read on another core while Qt connects to the display
+    application_ = std::make_unique<QApplication>(argumentCount, arguments);
+  }
   EndStartMessages();
 }
 
