@@ -241,21 +241,22 @@ TRect TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
 TRegion TCanvas::DrawThinEllipse(const TRect& box, const TRect& claim, const raster::SpanPainter& brush,
                                  const raster::SpanPainter& pen) {
   const std::vector<raster::EllipseRow> rows = raster::EllipseRowsIn(box, claim.Top, claim.Bottom);
-  TRegion parts = claim;
-  if (brush.PaintsNothing()) {
+  if (brush.PaintsNothing()) {  // the outline's runs, gathered for their cover, are painted as they are
     std::vector<raster::Span>& spans = GatheredSpans();
     for (const raster::EllipseRow& row : rows) {
       const raster::EllipseRowRuns runs = raster::RunsOf(box, row);
       spans.push_back(ToSpan(row.y, runs.left));
       if (runs.right.x0 < runs.right.x1) spans.push_back(ToSpan(row.y, runs.right));
     }
-    parts = raster::CoverSpans(spans);
+    SpanTarget paint(target_, claim, raster::CoverSpans(spans));
+    paint.Spans(pen, spans);
+    return paint.Changed();
   }
-  SpanTarget paint(target_, claim, parts);
+  SpanTarget paint(target_, claim);
   paint.Batch([&](const auto& span) {
     for (const raster::EllipseRow& row : rows) {
       const raster::EllipseRowRuns runs = raster::RunsOf(box, row);
-      if (!brush.PaintsNothing()) span(brush, row.y, runs.left.x0, raster::RightEnd(box, row));
+      span(brush, row.y, runs.left.x0, raster::RightEnd(box, row));
       span(pen, row.y, runs.left.x0, runs.left.x1);
       if (runs.right.x0 < runs.right.x1) span(pen, row.y, runs.right.x0, runs.right.x1);
     }

@@ -61,6 +61,7 @@ std::int64_t TRegion::Area() const {
 }
 
 TRegion TRegion::Intersected(const TRect& clip) const {
+  if (Holds(clip, Bounds())) return *this;  // the usual case: every part lies inside
   TRegion clipped;
   for (const TRect& r : *this) clipped.Add(r.Intersected(clip));
   return clipped;

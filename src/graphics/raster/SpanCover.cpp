@@ -13,10 +13,19 @@ namespace {
 constexpr std::int64_t kBands = 16;  // each with the left runs and the others: 32 parts at most
 constexpr std::int64_t kLinePieces = 16;
 
-// The bounding box of what is added, empty until something is.
+// The bounding box of the spans added, empty until one is. Spans come by row, top down.
 struct TBox {
   TRect r;
-  void Add(std::int32_t y, std::int32_t x0, std::int32_t x1) { r = r.United({x0, y, x1, y + 1}); }
+  void Add(std::int32_t y, std::int32_t x0, std::int32_t x1) {
+    if (x0 >= x1) return;
+    if (r.IsEmpty()) {
+      r = {x0, y, x1, y + 1};
+      return;
+    }
+    r.Left = std::min(r.Left, x0);
+    r.Right = std::max(r.Right, x1);
+    r.Bottom = y + 1;
+  }
 };
 
 }  // namespace
@@ -45,7 +54,11 @@ TRegion CoverSpans(std::span<const Span> spans) {
       closeBand();
       while (bandEnd <= s.y) bandEnd += bandRows;
     }
-    (s.y != row ? left : rest).Add(s.y, s.x0, s.x1);
+    if (s.y != row) {
+      left.Add(s.y, s.x0, s.x1);
+    } else {
+      rest.Add(s.y, s.x0, s.x1);
+    }
     row = s.y;
   }
   closeBand();

@@ -21,6 +21,10 @@ class TRegion {
 
   void Add(const TRect& r);
   void Add(const TRegion& other) {
+    if (IsEmpty()) {  // other's parts already hold none of each other
+      *this = other;
+      return;
+    }
     for (const TRect& r : other) Add(r);
   }
   void Clear() { count_ = 0; }
