@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   std::printf("mouse move to repainted drawing area, against a repaint of the whole area (%d rounds of %d)\n",
               rounds, iterations);
   std::printf("%-9s %-6s %-6s %14s %16s %7s %5s  %s\n", "tool", "shape", "brush", "move (us)", "full area (us)",
-              "ratio", "goal", "repainted per move (bounds, rectangles)");
+              "ratio", "goal", "repainted per move (bounds, rectangles, pixels)");
   for (const Case& c : kCases) {
     program.ClickControl(c.brush);
     program.ClickControl(c.tool);
@@ -115,9 +115,11 @@ int main(int argc, char** argv) {
       return 1;
     }
     const QRect bounds = repainted.boundingRect();
-    std::printf("%-9s %-6s %-6s %14.1f %16.1f %7.3f %5s  %dx%d, %d\n", c.tool, c.shape, c.brush,
+    long long pixels = 0;
+    for (const QRect& r : repainted) pixels += static_cast<long long>(r.width()) * r.height();
+    std::printf("%-9s %-6s %-6s %14.1f %16.1f %7.3f %5s  %dx%d, %d, %lld\n", c.tool, c.shape, c.brush,
                 timing.caseNanos / 1000, timing.peerNanos / 1000, timing.Ratio(), Goal(c), bounds.width(),
-                bounds.height(), static_cast<int>(repainted.rectCount()));
+                bounds.height(), static_cast<int>(repainted.rectCount()), pixels);
   }
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "PeerSupport.h"
+#include "RegionUnion.h"
 #include "MouseInput.h"
 
 namespace ui::qt {
@@ -57,8 +58,29 @@ void ImagePeer::Changed(Change what) {
   if (image_) ShowCommonChange(*this, *image_, what);
 }
 
+// A move of an outline as large as the picture reports some 60 rectangles (those put back and
+// those drawn): each update() would grow Qt's dirty region by one, at a cost that grows with it.
 void ImagePeer::InvalidateRect(const TRect& r) {
-  update(ToQRect(r));
+  if (gathering_) {
+    gathered_.push_back(ToQRect(r));
+  } else {
+    update(ToQRect(r));
+  }
+}
+
+template <class Handle>
+void ImagePeer::Gathered(Handle&& handle) {
+  struct Hand {
+    ImagePeer& peer;
+    ~Hand() {
+      peer.gathering_ = false;
+      if (!peer.gathered_.empty()) peer.update(UnionOf(peer.gathered_));
+      peer.gathered_.clear();
+    }
+  };
+  gathering_ = true;
+  const Hand over{*this};
+  handle();
 }
 
 void ImagePeer::SetMouseCapture(bool capture) { capture_.Set(*this, capture); }
@@ -90,14 +112,21 @@ void ImagePeer::paintEvent(QPaintEvent* event) {
 }
 
 // The window's backing store holds the whole window; the drawing area stands at offset in it.
+// Rows are addressed from the first one: QImage::scanLine and TBitmap::ScanLine cost a call
+// and a check each, as much as a short row's copy, and an outline's parts are many short rows.
 void ImagePeer::CopyRows(const graphics::TBitmap& picture, const QRegion& parts, QImage& store, QPoint offset) {
   const QRect storeArea = store.rect().translated(-offset);
+  uchar* const storeBits = store.bits();  // detaches (if ever shared) once, not per row
+  const qsizetype storeStride = store.bytesPerLine();
+  const graphics::Pixel* const pictureBits = picture.Bits();
+  const qsizetype pictureStride = picture.Width();
   for (const QRect& part : parts) {
     const QRect r = part & storeArea;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-      std::memcpy(store.scanLine(y + offset.y()) + static_cast<qsizetype>(r.left() + offset.x()) * 4,
-                  picture.ScanLine(y) + r.left(), static_cast<std::size_t>(r.width()) * 4);
-    }
+    if (r.isEmpty()) continue;
+    uchar* to = storeBits + (r.top() + offset.y()) * storeStride + static_cast<qsizetype>(r.left() + offset.x()) * 4;
+    const graphics::Pixel* from = pictureBits + r.top() * pictureStride + r.left();
+    const auto bytes = static_cast<std::size_t>(r.width()) * 4;
+    for (int y = r.top(); y <= r.bottom(); ++y, to += storeStride, from += pictureStride) std::memcpy(to, from, bytes);
   }
 }
 
@@ -105,20 +134,20 @@ void ImagePeer::mousePressEvent(QMouseEvent* event) {
   const auto button = ToMouseButton(event->button());
   if (!image_ || !button) return;
   const QPoint p = PixelOf(*event);
-  image_->UserMouseDown(*button, ToShiftState(*event), p.x(), p.y());
+  Gathered([&] { image_->UserMouseDown(*button, ToShiftState(*event), p.x(), p.y()); });
 }
 
 void ImagePeer::mouseMoveEvent(QMouseEvent* event) {
   if (!image_) return;
   const QPoint p = PixelOf(*event);
-  image_->UserMouseMove(ToShiftState(*event), p.x(), p.y(), rect().contains(p));
+  Gathered([&] { image_->UserMouseMove(ToShiftState(*event), p.x(), p.y(), rect().contains(p)); });
 }
 
 void ImagePeer::mouseReleaseEvent(QMouseEvent* event) {
   const auto button = ToMouseButton(event->button());
   if (!image_ || !button) return;
   const QPoint p = PixelOf(*event);
-  image_->UserMouseUp(*button, ToShiftState(*event), p.x(), p.y(), rect().contains(p));
+  Gathered([&] { image_->UserMouseUp(*button, ToShiftState(*event), p.x(), p.y(), rect().contains(p)); });
 }
 
 }  // namespace ui::qt

@@ -4,6 +4,8 @@
 // the position relative to the area and whether the pointer is over it.
 #include <QWidget>
 
+#include <vector>
+
 #include "MouseInput.h"
 #include "ui/Image.h"
 
@@ -26,8 +28,14 @@ class ImagePeer final : public QWidget, public ControlPeer {
 
  private:
   static void CopyRows(const graphics::TBitmap& picture, const QRegion& parts, QImage& store, QPoint offset);
+  // Runs the model's handling of one input; the rectangles it reports reach Qt at the end, as
+  // one region.
+  template <class Handle>
+  void Gathered(Handle&& handle);
 
   TImage* image_;
+  bool gathering_ = false;
+  std::vector<QRect> gathered_;
   MouseCapture capture_;
 };
 
