@@ -53,7 +53,7 @@ test: deps-test windows windows64 build asan package
 run: program
 	./build/program/src/kresbar/kresbar
 
-bench: deps-bench
+bench: deps-bench windows64
 	cmake --preset bench
 	cmake --build build/bench -j $(JOBS)
 	./scripts/run-benchmarks build/bench

@@ -26,7 +26,7 @@ constexpr graphics::TRect kLongDiagonal{0, 0, 607, 495};
 constexpr graphics::TRect kWideStroke{40, 40, 560, 450};
 constexpr graphics::TRect kShapeBox{150, 150, 450, 350};  // 300 by 200
 
-constexpr std::array kShapeCases{
+inline constexpr std::array kShapeCases{
     ShapeCase{"line_1px", Shape::Line, 1, bsSolid, kLongDiagonal},
     ShapeCase{"line_50px_round", Shape::Line, 50, bsSolid, kWideStroke},
     ShapeCase{"rect_solid_pen1", Shape::Rectangle, 1, bsSolid, kShapeBox},
@@ -47,7 +47,7 @@ constexpr std::array kShapeCases{
 // Shapes far larger than the picture whose edges still cross it: their cost is measured against
 // a full-picture fill, since no operation should cost more than a few times the picture.
 constexpr std::int32_t kFar = 2000000000;
-constexpr std::array kHugeCases{
+inline constexpr std::array kHugeCases{
     ShapeCase{"huge_line_50px", Shape::Line, 50, bsSolid, {-kFar, -kFar + 7, kFar, kFar - 3}},
     ShapeCase{"huge_rect_diagcross_pen50", Shape::Rectangle, 50, bsDiagCross, {-kFar, 200, kFar, kFar}},
     ShapeCase{"huge_ellipse_solid_pen1", Shape::Ellipse, 1, bsSolid, {-kFar / 2, 100, kFar / 2, kFar}},
