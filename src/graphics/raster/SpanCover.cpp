@@ -71,35 +71,40 @@ TRegion CoverLine(const LineWalk& walk) {
   const TRect& b = walk.bounds;
   if (walk.count < 64 || std::min(b.Width(), b.Height()) < 16) return walk.bounds;
   const std::int64_t pieceLength = (walk.count + kLinePieces - 1) / kLinePieces;
-  // The walk of PlotLine, keeping the coordinates instead of writing pixels. A line runs one
-  // way on each axis, so a piece's box is the box of its first and last pixels.
+  // PlotLine's pixel i lies i steps along the major axis and k(i) along the minor one, where
+  // k(i) = (start + i * minor2) / major2 counts the error tests passed before it. A line runs
+  // one way on each axis, so a piece's box is the box of its first and last pixels: k at
+  // those two, kept as running quotients and remainders, is all the walk needed.
+  const std::int64_t start = walk.error + walk.bias - 1 + walk.major2 - walk.minor2;  // 0 <= start < major2
+  const std::int64_t d = walk.major2;
+  struct Offset {
+    std::int64_t q, r;  // start + i * minor2 = q * d + r, 0 <= r < d
+    Offset Plus(std::int64_t steps, std::int64_t minor2, std::int64_t d) const {
+      const std::int64_t add = steps * minor2;  // steps below 2^31 / 16, minor2 below 2^34
+      Offset o{q + add / d, r + add % d};
+      if (o.r >= d) {
+        o.r -= d;
+        ++o.q;
+      }
+      return o;
+    }
+  };
+  const std::int64_t majorFirst = walk.xMajor ? walk.x : walk.y, minorFirst = walk.xMajor ? walk.y : walk.x;
   const std::int64_t majorStep = walk.xMajor ? walk.stepX : walk.stepY;
   const std::int64_t minorStep = walk.xMajor ? walk.stepY : walk.stepX;
-  std::int64_t major = walk.xMajor ? walk.x : walk.y, minor = walk.xMajor ? walk.y : walk.x;
-  std::int64_t error = walk.error;
-  const std::int64_t threshold = -walk.bias;
-  const auto corner = [&] { return walk.xMajor ? TPoint{static_cast<std::int32_t>(major), static_cast<std::int32_t>(minor)}
-                                               : TPoint{static_cast<std::int32_t>(minor), static_cast<std::int32_t>(major)}; };
+  const auto corner = [&](std::int64_t i, const Offset& k) {
+    const std::int64_t major = majorFirst + majorStep * i, minor = minorFirst + minorStep * k.q;
+    return walk.xMajor ? TPoint{static_cast<std::int32_t>(major), static_cast<std::int32_t>(minor)}
+                       : TPoint{static_cast<std::int32_t>(minor), static_cast<std::int32_t>(major)};
+  };
   TRegion region;
-  TPoint first = corner();
-  std::int64_t left = pieceLength;  // pixels of the piece not yet walked past
-  for (std::int64_t n = 1;; ++n) {
-    if (--left == 0 || n == walk.count) {
-      const TPoint last = corner();
-      region.Add({std::min(first.X, last.X), std::min(first.Y, last.Y), std::max(first.X, last.X) + 1,
-                  std::max(first.Y, last.Y) + 1});
-      if (n == walk.count) break;
-    }
-    if (error > threshold) {
-      minor += minorStep;
-      error -= walk.major2;
-    }
-    error += walk.minor2;
-    major += majorStep;
-    if (left == 0) {
-      first = corner();
-      left = pieceLength;
-    }
+  Offset first{0, start};
+  for (std::int64_t i = 0; i < walk.count; i += pieceLength) {
+    const std::int64_t length = std::min(pieceLength, walk.count - i);
+    const TPoint a = corner(i, first), z = corner(i + length - 1, first.Plus(length - 1, walk.minor2, d));
+    // Pieces follow one another along the major axis, so none holds another.
+    region.AddApart({std::min(a.X, z.X), std::min(a.Y, z.Y), std::max(a.X, z.X) + 1, std::max(a.Y, z.Y) + 1});
+    first = first.Plus(length, walk.minor2, d);
   }
   return region;
 }

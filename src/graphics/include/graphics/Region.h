@@ -20,6 +20,16 @@ class TRegion {
   TRegion(const TRect& r) { Add(r); }  // implicit: a rectangle is a region of one part
 
   void Add(const TRect& r);
+  // r overlaps no part (the caller knows: pieces along a line): kept without the search for
+  // parts that hold it or that it holds.
+  void AddApart(const TRect& r) {
+    if (r.IsEmpty()) return;
+    if (count_ < kMaxParts) {
+      parts_[count_++] = r;
+    } else {
+      Add(r);
+    }
+  }
   void Add(const TRegion& other) {
     if (IsEmpty()) {  // other's parts already hold none of each other
       *this = other;
