@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -21,21 +20,7 @@ using bench::Shape;
 using bench::ShapeCase;
 
 constexpr int kWidth = 608, kHeight = 496;
-constexpr TColor kPenColor = clNavy;  // a TColor below the system colours is a COLORREF
-constexpr TColor kBrushColor = clRed;
-
-TRect DrawOurs(TCanvas& canvas, const ShapeCase& c) {
-  const TRect& b = c.box;
-  switch (c.shape) {
-    case Shape::Line:
-      canvas.MoveTo(b.Left, b.Top);
-      return canvas.LineTo(b.Right, b.Bottom);
-    case Shape::Rectangle: return canvas.Rectangle(b.Left, b.Top, b.Right, b.Bottom);
-    case Shape::Ellipse: return canvas.Ellipse(b.Left, b.Top, b.Right, b.Bottom);
-    case Shape::FillRect: return canvas.FillRect(b);
-  }
-  return {};
-}
+using bench::kBrushColor, bench::kPenColor;  // a TColor below the system colours is a COLORREF
 
 // A memory DC over a DIB section, with the case's pen and brush selected.
 class GdiSurface {
@@ -105,11 +90,15 @@ class GdiSurface {
   HGDIOBJ oldBitmap_ = nullptr, oldPen_ = nullptr, oldBrush_ = nullptr;
 };
 
-// Nanoseconds per call of draw, over enough calls to take some milliseconds.
+// Nanoseconds per call of draw, over enough calls to take some milliseconds. The performance
+// counter: the C++ clocks of this runtime tick in milliseconds.
 double NanosPerCall(const std::function<void()>& draw, int calls) {
-  const auto start = std::chrono::steady_clock::now();
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
   for (int i = 0; i < calls; ++i) draw();
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / calls;
+  QueryPerformanceCounter(&end);
+  return static_cast<double>(end.QuadPart - start.QuadPart) * 1e9 / static_cast<double>(frequency.QuadPart) / calls;
 }
 
 }  // namespace
@@ -121,13 +110,10 @@ int main(int argc, char** argv) {
   for (const ShapeCase& c : bench::kShapeCases) {
     TBitmap picture(kWidth, kHeight);
     TCanvas canvas(picture);
-    canvas.Pen.SetColor(kPenColor);
-    canvas.Pen.SetWidth(c.penWidth);
-    canvas.Brush.SetColor(kBrushColor);
-    canvas.Brush.SetStyle(c.brush);
+    bench::SetUpCanvas(canvas, c);
     GdiSurface gdi(c);
     volatile std::int32_t sink = 0;
-    const auto ours = [&] { sink = DrawOurs(canvas, c).Right; };
+    const auto ours = [&] { sink = bench::DrawOurs(canvas, c).Right; };
     const auto theirs = [&] { gdi.Draw(c); };
     // Calls per round: about 2 ms of our side, found once.
     const int calls = std::max(1, static_cast<int>(2e6 / std::max(1.0, NanosPerCall(ours, 20))));

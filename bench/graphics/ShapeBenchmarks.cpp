@@ -13,32 +13,10 @@ namespace {
 
 using namespace graphics;
 
-constexpr TColor kPenColor = clNavy;
-constexpr TColor kBrushColor = clRed;
-
-TRect DrawOurs(TCanvas& canvas, const ShapeCase& c) {
-  const TRect& b = c.box;
-  switch (c.shape) {
-    case Shape::Line:
-      canvas.MoveTo(b.Left, b.Top);
-      return canvas.LineTo(b.Right, b.Bottom);
-    case Shape::Rectangle:
-      return canvas.Rectangle(b.Left, b.Top, b.Right, b.Bottom);
-    case Shape::Ellipse:
-      return canvas.Ellipse(b.Left, b.Top, b.Right, b.Bottom);
-    case Shape::FillRect:
-      return canvas.FillRect(b);
-  }
-  return {};
-}
-
 void MeasureOurs(benchmark::State& state, const ShapeCase& c) {
   TBitmap picture(kPictureWidth, kPictureHeight);
   TCanvas canvas(picture);
-  canvas.Pen.SetColor(kPenColor);
-  canvas.Pen.SetWidth(c.penWidth);
-  canvas.Brush.SetColor(kBrushColor);
-  canvas.Brush.SetStyle(c.brush);
+  SetUpCanvas(canvas, c);
   for (auto _ : state) {
     benchmark::DoNotOptimize(DrawOurs(canvas, c));
     benchmark::ClobberMemory();

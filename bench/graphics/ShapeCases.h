@@ -1,9 +1,11 @@
 #pragma once
 // The drawing operations measured on both sides: the same shape, pen and brush, drawn by our
-// canvas on a TBitmap and by QPainter (aliased) on a QImage of the same size and layout.
+// canvas on a TBitmap and by the peer (QPainter, aliased, on a QImage of the same size and layout;
+// GDI on a DIB section in gdi-bench).
 #include <array>
 #include <cstdint>
 
+#include "graphics/Canvas.h"
 #include "graphics/PenBrush.h"
 #include "graphics/Rect.h"
 
@@ -53,5 +55,31 @@ inline constexpr std::array kHugeCases{
     ShapeCase{"huge_ellipse_solid_pen1", Shape::Ellipse, 1, bsSolid, {-kFar / 2, 100, kFar / 2, kFar}},
     ShapeCase{"huge_ellipse_diagcross_pen50", Shape::Ellipse, 50, bsDiagCross, {-kFar / 2, 100, kFar / 2, kFar}},
 };
+
+// The pen and brush of every case: colours that a pattern shows with on black.
+constexpr graphics::TColor kPenColor = graphics::clNavy;
+constexpr graphics::TColor kBrushColor = graphics::clRed;
+
+// Gives canvas the case's pen and brush.
+inline void SetUpCanvas(graphics::TCanvas& canvas, const ShapeCase& c) {
+  canvas.Pen.SetColor(kPenColor);
+  canvas.Pen.SetWidth(c.penWidth);
+  canvas.Brush.SetColor(kBrushColor);
+  canvas.Brush.SetStyle(c.brush);
+}
+
+// Draws the case's shape with our canvas; returns what the canvas reports changed.
+inline graphics::TRect DrawOurs(graphics::TCanvas& canvas, const ShapeCase& c) {
+  const graphics::TRect& b = c.box;
+  switch (c.shape) {
+    case Shape::Line:
+      canvas.MoveTo(b.Left, b.Top);
+      return canvas.LineTo(b.Right, b.Bottom);
+    case Shape::Rectangle: return canvas.Rectangle(b.Left, b.Top, b.Right, b.Bottom);
+    case Shape::Ellipse: return canvas.Ellipse(b.Left, b.Top, b.Right, b.Bottom);
+    case Shape::FillRect: return canvas.FillRect(b);
+  }
+  return {};
+}
 
 }  // namespace bench
