@@ -1,6 +1,7 @@
-// startup-bench [ROUNDS]: starts the program and a minimal Qt window in turn, ROUNDS times
-// each, and times each from the start of the process until the X server maps its window;
-// prints the medians, their ratio, and the memory each process holds when its window maps.
+// startup-bench [ROUNDS]: starts the program, a minimal Qt window and a plain Qt window with the
+// program's controls in turn, ROUNDS times each, and times each from the start of the process
+// until the X server maps its window; prints the medians, the ratios, and the memory each
+// process holds when its window maps.
 // Needs an X display (scripts/run-benchmarks starts one when there is none).
 #include <signal.h>
 #include <sys/wait.h>
@@ -73,23 +74,31 @@ int main(int argc, char** argv) {
   xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
   xcb_flush(x);
 
-  std::vector<double> ours, peer, oursRss, peerRss;
+  struct Program {
+    const char* name;
+    const char* path;
+    std::vector<double> millis, rssKiB;
+  };
+  Program programs[] = {{"kresbar", KRESBAR_PROGRAM, {}, {}},
+                        {"minimal window", MINIMAL_WINDOW, {}, {}},
+                        {"same controls", SAME_CONTROLS_WINDOW, {}, {}}};
+  constexpr int kPrograms = 3;
   for (int round = 0; round < rounds; ++round) {
-    // In turn, the order swapped each round, so both see the same machine.
-    for (int i = 0; i < 2; ++i) {
-      const bool program = (round + i) % 2 == 0;
-      const Start s = TimeStart(x, program ? KRESBAR_PROGRAM : MINIMAL_WINDOW);
-      (program ? ours : peer).push_back(s.millis);
-      (program ? oursRss : peerRss).push_back(static_cast<double>(s.rssKiB));
+    // In turn, the first one moving on each round, so all see the same machine.
+    for (int i = 0; i < kPrograms; ++i) {
+      Program& p = programs[(round + i) % kPrograms];
+      const Start s = TimeStart(x, p.path);
+      p.millis.push_back(s.millis);
+      p.rssKiB.push_back(static_cast<double>(s.rssKiB));
     }
   }
   xcb_disconnect(x);
-  const double a = Median(ours), b = Median(peer);
   std::printf("start-up, exec to window mapped, median of %d runs each in turn\n", rounds);
   std::printf("%-16s %10s %12s\n", "program", "ms", "memory (MB)");
-  std::printf("%-16s %10.1f %12.1f\n", "kresbar", a, Median(oursRss) / 1024);
-  std::printf("%-16s %10.1f %12.1f\n", "minimal window", b, Median(peerRss) / 1024);
-  std::printf("ratio %.3f (goal <= 1.1), memory %+.1f MB (goal <= +3)\n", a / b,
-              (Median(oursRss) - Median(peerRss)) / 1024);
+  for (const Program& p : programs) std::printf("%-16s %10.1f %12.1f\n", p.name, Median(p.millis), Median(p.rssKiB) / 1024);
+  const auto ratio = [&](int peer) { return Median(programs[0].millis) / Median(programs[peer].millis); };
+  const auto more = [&](int peer) { return (Median(programs[0].rssKiB) - Median(programs[peer].rssKiB)) / 1024; };
+  std::printf("against the minimal window: ratio %.3f (goal <= 1.1), memory %+.1f MB (goal <= +3)\n", ratio(1), more(1));
+  std::printf("against the same controls in plain Qt: ratio %.3f, memory %+.1f MB\n", ratio(2), more(2));
   return 0;
 }
