@@ -58,7 +58,10 @@ class SpanTarget {
   void Batch(Each&& each) {
     const TRect claim = claim_;
     const PixelGrid px = px_;
-    Extent painted = painted_;
+    // The extent's sides as four separate values: kept together in one struct, the compiler
+    // packs them into a vector register and back at every span, and each span then waits
+    // for the store of the last one (a third of a thin ellipse's time).
+    std::int32_t left = painted_.left, top = painted_.top, right = painted_.right, bottom = painted_.bottom;
     each([&](const SpanPainter& painter, std::int64_t y, std::int64_t x0, std::int64_t x1) {
       if (y < claim.Top || y >= claim.Bottom) return;
       x0 = std::max<std::int64_t>(x0, claim.Left);
@@ -66,9 +69,14 @@ class SpanTarget {
       if (x0 >= x1) return;
       const auto row = static_cast<std::int32_t>(y);
       const auto columns = painter.Paint(px, row, static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1));
-      if (columns.first < columns.last) painted.Add(row, columns.first, columns.last);
+      if (columns.first < columns.last) {
+        left = std::min(left, columns.first);
+        right = std::max(right, columns.last);
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+      }
     });
-    painted_ = painted;
+    painted_ = {left, top, right, bottom};
   }
 
   void Rect(const SpanPainter& painter, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {

@@ -13,20 +13,37 @@ namespace {
 constexpr std::int64_t kBands = 16;  // each with the left runs and the others: 32 parts at most
 constexpr std::int64_t kLinePieces = 16;
 
-// The bounding box of the spans added, empty until one is. Spans come by row, top down.
+// The bounding box of the spans added, empty until one is. Spans come by row, top down. The
+// sides are separate values, not a TRect: the compiler keeps them in registers then, where
+// a rectangle's four sides went through a vector register and memory at every span.
 struct TBox {
-  TRect r;
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;  // empty while right == left
   void Add(std::int32_t y, std::int32_t x0, std::int32_t x1) {
     if (x0 >= x1) return;
-    if (r.IsEmpty()) {
-      r = {x0, y, x1, y + 1};
-      return;
+    if (left == right) {
+      left = x0;
+      top = y;
+      right = x1;
+    } else {
+      left = std::min(left, x0);
+      right = std::max(right, x1);
     }
-    r.Left = std::min(r.Left, x0);
-    r.Right = std::max(r.Right, x1);
-    r.Bottom = y + 1;
+    bottom = y + 1;
   }
+  TRect Rect() const { return left == right ? TRect{} : TRect{left, top, right, bottom}; }
 };
+
+// A band's parts: its left runs and the others, one part where they meet (the top and
+// bottom of an outline, a line's band).
+void AddBandParts(TRegion& region, const TBox& leftRuns, const TBox& otherRuns) {
+  const TRect left = leftRuns.Rect(), rest = otherRuns.Rect();
+  if (!left.Intersected({rest.Left - 1, rest.Top, rest.Right + 1, rest.Bottom}).IsEmpty()) {
+    region.Add(left.United(rest));
+  } else {
+    region.Add(left);
+    region.Add(rest);
+  }
+}
 
 }  // namespace
 
@@ -37,21 +54,12 @@ TRegion CoverSpans(std::span<const Span> spans) {
   const std::int64_t bandRows = (rows + kBands - 1) / kBands;
   std::int64_t bandEnd = std::int64_t{spans.front().y} + bandRows;
   TBox left, rest;
-  const auto closeBand = [&] {
-    // Runs that meet make one part: the top and bottom of an outline, a line's band.
-    if (!left.r.Intersected({rest.r.Left - 1, rest.r.Top, rest.r.Right + 1, rest.r.Bottom}).IsEmpty()) {
-      region.Add(left.r.United(rest.r));
-    } else {
-      region.Add(left.r);
-      region.Add(rest.r);
-    }
-    left = {};
-    rest = {};
-  };
   std::int32_t row = spans.front().y - 1;
   for (const Span& s : spans) {
     if (s.y >= bandEnd) {
-      closeBand();
+      AddBandParts(region, left, rest);
+      left = {};
+      rest = {};
       while (bandEnd <= s.y) bandEnd += bandRows;
     }
     if (s.y != row) {
@@ -61,7 +69,7 @@ TRegion CoverSpans(std::span<const Span> spans) {
     }
     row = s.y;
   }
-  closeBand();
+  AddBandParts(region, left, rest);
   return region;
 }
 
