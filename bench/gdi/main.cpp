@@ -10,6 +10,7 @@
 #include <functional>
 #include <string_view>
 
+#include "SamplePicture.h"
 #include "ShapeCases.h"
 #include "graphics/Canvas.h"
 
@@ -19,7 +20,7 @@ using namespace graphics;
 using bench::Shape;
 using bench::ShapeCase;
 
-constexpr int kWidth = 608, kHeight = 496;
+using bench::kPictureHeight, bench::kPictureWidth;
 using bench::kBrushColor, bench::kPenColor;  // a TColor below the system colours is a COLORREF
 
 // A memory DC over a DIB section, with the case's pen and brush selected.
@@ -28,8 +29,8 @@ class GdiSurface {
   explicit GdiSurface(const ShapeCase& c) : dc_(CreateCompatibleDC(nullptr)) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = kWidth;
-    info.bmiHeader.biHeight = -kHeight;
+    info.bmiHeader.biWidth = kPictureWidth;
+    info.bmiHeader.biHeight = -kPictureHeight;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
   std::printf("our canvas against GDI, the best of %d rounds in turn\n", rounds);
   std::printf("%-26s %10s %10s %8s  %s\n", "op", "ours_ns", "gdi_ns", "ratio", "goal");
   for (const ShapeCase& c : bench::kShapeCases) {
-    TBitmap picture(kWidth, kHeight);
+    TBitmap picture(kPictureWidth, kPictureHeight);
     TCanvas canvas(picture);
     bench::SetUpCanvas(canvas, c);
     GdiSurface gdi(c);

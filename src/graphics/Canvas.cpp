@@ -278,7 +278,8 @@ TRegion TCanvas::DrawThinEllipse(const TRect& box, const TRect& claim, const ras
 // GDI computes start + 1 in 32 bits, so a reversed extent that starts at INT32_MAX wraps
 // round and fills nothing (observed through the differential test).
 TRect TCanvas::FillRect(const TRect& r) {
-  const SpanPainter brush(ColorToPixel(Brush.Color()), Brush.Style());
+  const Pixel color = ColorToPixel(Brush.Color());
+  const SpanPainter brush(color, Brush.Style());
   if (r.Left == r.Right || r.Top == r.Bottom || brush.PaintsNothing()) return {};
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   if ((r.Right < r.Left && r.Left == kMax) || (r.Bottom < r.Top && r.Top == kMax)) return {};
@@ -288,7 +289,7 @@ TRect TCanvas::FillRect(const TRect& r) {
                                       to(r.Top, r.Bottom), target_.BoundsRect());
   // Black over a picture that is still all black writes nothing: a new picture's memory is
   // not touched before something is drawn on it (the window's start-up fill is such).
-  if (brush.Solid() && ColorToPixel(Brush.Color()) == 0 && target_.Blank() && !area.IsEmpty())
+  if (brush.Solid() && color == 0 && target_.Blank() && !area.IsEmpty())
     return Changed(TRegion(area));
   SpanTarget paint(target_, area);
   paint.Rect(brush, area.Left, area.Top, area.Right, area.Bottom);
