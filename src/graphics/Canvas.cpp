@@ -210,7 +210,11 @@ TRegion TCanvas::DrawRectangle(const TRect& box) {
   // outline c, so the inside is what lies between the bands.
   if (!brush.PaintsNothing()) paint.Rect(brush, l + w - w / 2, t + w - w / 2, r - 1 - w / 2, b - 1 - w / 2);
   if (w > 1) {
-    raster::WideRectangleOutline(box, Pen.Width(), clip, paint.Sink(pen));
+    // Gathered, then painted in one batch: the painted extent stays in registers instead of
+    // going through memory at every one of the outline's short spans (5% of the rectangle).
+    std::vector<raster::Span>& spans = GatheredSpans();
+    raster::WideRectangleOutline(box, Pen.Width(), clip, GatherInto(spans));
+    paint.Spans(pen, spans);
   } else {
     paint.Rect(pen, l, t, r, t + 1);
     if (b - 1 > t) paint.Rect(pen, l, b - 1, r, b);
