@@ -226,6 +226,17 @@ TEST(Line, RandomHugeLinesMatchTheOracle) {
   }
 }
 
+// Long lines are plotted as several walks side by side, each started from its own pixel:
+// lines of every slope and length across a larger picture, clipped or not, against the oracle.
+TEST(Line, LongLinesMatchTheOracle) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<std::int32_t> x(-150, 450), y(-100, 300);
+  for (int i = 0; i < 3000; ++i) {
+    const TPoint a{x(random), y(random)}, b{x(random), y(random)};
+    ASSERT_EQ(DrawLine(300, 200, a, b), ExpectedLong(300, 200, a, b)) << a.X << "," << a.Y << " -> " << b.X << "," << b.Y;
+  }
+}
+
 TEST(Line, MinorOffsetIsExactAtTheLimits) {
   const std::uint64_t max = 0xFFFFFFFFu;
   EXPECT_EQ(raster::MinorOffset(max - 1, max, max, 0), static_cast<std::int64_t>(max - 1));

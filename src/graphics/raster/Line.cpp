@@ -28,6 +28,28 @@ std::int64_t FirstStepReaching(std::int64_t k, std::uint64_t minor, std::uint64_
   return FloorDiv2(major, static_cast<std::uint64_t>(k), 2 * m - big - bias, minor);
 }
 
+// Where a walk is at its pixel i: the pixel's offset in the grid and the error before its test.
+struct Cursor {
+  std::ptrdiff_t at;
+  std::int64_t error;
+};
+
+Cursor CursorAt(const LineWalk& walk, std::int64_t i, std::ptrdiff_t stride, std::ptrdiff_t majorStep,
+                std::ptrdiff_t minorStep) {
+  const auto minor = static_cast<std::uint64_t>(walk.minor2 / 2), major = static_cast<std::uint64_t>(walk.major2 / 2);
+  const std::int64_t k = FloorDiv2(minor, static_cast<std::uint64_t>(i), walk.StepBase(), major);
+  // error + i * minor2 - k * major2 is small; wrapping arithmetic gives it exactly.
+  const std::uint64_t error = static_cast<std::uint64_t>(walk.error) +
+                              static_cast<std::uint64_t>(i) * static_cast<std::uint64_t>(walk.minor2) -
+                              static_cast<std::uint64_t>(k) * static_cast<std::uint64_t>(walk.major2);
+  return {static_cast<std::ptrdiff_t>(walk.y * stride + walk.x + i * majorStep + k * minorStep),
+          static_cast<std::int64_t>(error)};
+}
+
+// Lines this long are plotted as four walks side by side; below it, setting them up costs
+// more than it saves.
+constexpr std::int64_t kQuarteredFrom = 64;
+
 }  // namespace
 
 std::int64_t MinorOffset(std::uint64_t j, std::uint64_t minor, std::uint64_t major, std::int32_t bias) {
@@ -118,19 +140,30 @@ void PlotLine(const LineWalk& walk, PixelGrid px, Pixel color) {
   // Offsets rather than a moving pointer: the step after the last pixel may point outside.
   const std::ptrdiff_t majorStep = walk.xMajor ? walk.stepX : walk.stepY * stride;
   const std::ptrdiff_t minorStep = walk.xMajor ? walk.stepY * stride : walk.stepX;
-  const std::int64_t threshold = -walk.bias;
-  std::ptrdiff_t at = walk.y * stride + walk.x;
-  std::int64_t error = walk.error;
-  for (std::int64_t n = walk.count;;) {
-    px.bits[at] = color;
-    if (--n == 0) break;
-    if (error > threshold) {
-      at += minorStep;
-      error -= walk.major2;
-    }
-    error += walk.minor2;
-    at += majorStep;
+  const std::int64_t threshold = -walk.bias, minor2 = walk.minor2, major2 = walk.major2;
+  // Plots one pixel and steps to the next. Written as a selection, the minor step compiles
+  // to a conditional move on x86-64: along a sloping line it comes irregularly, and a branch
+  // on it would be mispredicted.
+  const auto plot = [&](Cursor& c) {
+    px.bits[c.at] = color;
+    const bool minor = c.error > threshold;
+    c.at += majorStep + (minor ? minorStep : 0);
+    c.error += minor2 - (minor ? major2 : 0);
+  };
+  // A long line is walked as four quarters side by side, each from its own first pixel:
+  // one walk waits at every pixel for the error of the last, four keep the core busy.
+  const std::int64_t quarter = walk.count >= kQuarteredFrom ? walk.count / 4 : 0;
+  Cursor lanes[4];
+  lanes[0] = {walk.y * stride + walk.x, walk.error};
+  for (int lane = 1; lane < 4; ++lane)
+    lanes[lane] = quarter ? CursorAt(walk, quarter * lane, stride, majorStep, minorStep) : lanes[0];
+  for (std::int64_t i = 0; i < quarter; ++i) {
+    plot(lanes[0]);
+    plot(lanes[1]);
+    plot(lanes[2]);
+    plot(lanes[3]);
   }
+  for (std::int64_t i = 4 * quarter; i < walk.count; ++i) plot(lanes[3]);
 }
 
 }  // namespace graphics::raster

@@ -21,6 +21,10 @@ struct LineWalk {
   std::int64_t minor2 = 0, major2 = 0;  // 2 * |d minor|, 2 * |d major|
   std::int32_t bias = 0;              // the minor coordinate steps when error + bias > 0
   TRect bounds;                       // the pixels drawn
+
+  // Pixel i of the walk lies i steps along the major axis and (StepBase() + i * minor2) / major2
+  // steps along the minor one (the error tests it passed); 0 <= StepBase() < major2.
+  std::int64_t StepBase() const { return error + bias - 1 + major2 - minor2; }
 };
 
 // The pixels of the line from a to b (b left out) that lie inside clip.

@@ -79,11 +79,10 @@ TRegion CoverLine(const LineWalk& walk) {
   const TRect& b = walk.bounds;
   if (walk.count < 64 || std::min(b.Width(), b.Height()) < 16) return walk.bounds;
   const std::int64_t pieceLength = (walk.count + kLinePieces - 1) / kLinePieces;
-  // PlotLine's pixel i lies i steps along the major axis and k(i) along the minor one, where
-  // k(i) = (start + i * minor2) / major2 counts the error tests passed before it. A line runs
-  // one way on each axis, so a piece's box is the box of its first and last pixels: k at
-  // those two, kept as running quotients and remainders, is all the walk needed.
-  const std::int64_t start = walk.error + walk.bias - 1 + walk.major2 - walk.minor2;  // 0 <= start < major2
+  // A line runs one way on each axis, so a piece's box is the box of its first and last
+  // pixels: their minor offsets (walk.StepBase() + i * minor2) / major2, kept as running
+  // quotients and remainders, are all the walk needed.
+  const std::int64_t start = walk.StepBase();
   const std::int64_t d = walk.major2;
   struct Offset {
     std::int64_t q, r;  // start + i * minor2 = q * d + r, 0 <= r < d
