@@ -25,9 +25,7 @@ start_xvfb() {
 }
 
 stop_xvfb() {
-  [ -n "$xvfb_pid" ] || return 0
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
+  stop_process "$xvfb_pid"
   xvfb_pid=""
 }
 

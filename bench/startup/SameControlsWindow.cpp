@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 const char* const kColors[] = {"clBlack", "clMaroon", "clGreen", "clOlive", "clNavy",   "clPurple",
@@ -59,9 +61,10 @@ int main(int argc, char** argv) {
     button->setGeometry(146, y, 123, 36);
     y += 38;
   }
-  for (const auto& [caption, top] : {std::pair{"zmaz", 488}, std::pair{"guma", 184}}) {
+  const std::pair<const char*, QRect> buttons[] = {{"guma", {146, 184, 125, 35}}, {"zmaz", {6, 488, 125, 35}}};
+  for (const auto& [caption, place] : buttons) {
     auto* button = new QPushButton(caption, &window);
-    button->setGeometry(caption[0] == 'z' ? 6 : 146, top, 125, 35);
+    button->setGeometry(place);
   }
   for (int x : {8, 149}) {
     auto* slider = new QSlider(Qt::Horizontal, &window);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
   Program programs[] = {{"kresbar", KRESBAR_PROGRAM, {}, {}},
                         {"minimal window", MINIMAL_WINDOW, {}, {}},
                         {"same controls", SAME_CONTROLS_WINDOW, {}, {}}};
-  constexpr int kPrograms = 3;
+  constexpr int kPrograms = static_cast<int>(std::size(programs));
   for (int round = 0; round < rounds; ++round) {
     // In turn, the first one moving on each round, so all see the same machine.
     for (int i = 0; i < kPrograms; ++i) {

@@ -152,18 +152,19 @@ void PlotLine(const LineWalk& walk, PixelGrid px, Pixel color) {
   };
   // A long line is walked as four quarters side by side, each from its own first pixel:
   // one walk waits at every pixel for the error of the last, four keep the core busy.
-  const std::int64_t quarter = walk.count >= kQuarteredFrom ? walk.count / 4 : 0;
-  Cursor lanes[4];
-  lanes[0] = {walk.y * stride + walk.x, walk.error};
-  for (int lane = 1; lane < 4; ++lane)
-    lanes[lane] = quarter ? CursorAt(walk, quarter * lane, stride, majorStep, minorStep) : lanes[0];
-  for (std::int64_t i = 0; i < quarter; ++i) {
-    plot(lanes[0]);
-    plot(lanes[1]);
-    plot(lanes[2]);
-    plot(lanes[3]);
+  // A short line is one walk: the last quarter, from the first pixel, takes every pixel.
+  const std::int64_t length = walk.count >= kQuarteredFrom ? walk.count / 4 : 0;
+  Cursor quarters[4];
+  quarters[0] = {walk.y * stride + walk.x, walk.error};
+  for (int q = 1; q < 4; ++q)
+    quarters[q] = length ? CursorAt(walk, length * q, stride, majorStep, minorStep) : quarters[0];
+  for (std::int64_t i = 0; i < length; ++i) {
+    plot(quarters[0]);
+    plot(quarters[1]);
+    plot(quarters[2]);
+    plot(quarters[3]);
   }
-  for (std::int64_t i = 4 * quarter; i < walk.count; ++i) plot(lanes[3]);
+  for (std::int64_t i = 4 * length; i < walk.count; ++i) plot(quarters[3]);
 }
 
 }  // namespace graphics::raster
