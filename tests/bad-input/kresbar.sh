@@ -26,7 +26,14 @@ expect "Wayland asked, no server"  1 '^kresbar: cannot (open the display|start t
 
 "${clean[@]}" "$program" >/dev/null 2>"$_err" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' | head -n 1)
+# Waits (20 s at most) for the window, asking again after a failed connection as well.
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^PelunkaKresli$' 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || { echo "FAIL no window \"PelunkaKresli\" within 20 s"; stop_process "$pid"; exit 1; }
 
 # resized_beyond NAME XDOTOOL-WORDS...: after the resizes the window is within the screen and
 # the program's memory has never been near a picture of the whole window.

@@ -1,5 +1,9 @@
 # Sourced by the scripts that drive the Windows program under wine.
 #
+# The window's client area opens at (558, 134), 924 x 534; without a window manager the
+# program's X window is exactly the client area.
+readonly CLIENT_X=558 CLIENT_Y=134 CLIENT_W=924 CLIENT_H=534
+#
 # start_display OUT starts a virtual X server on a
 # free display number, exports DISPLAY and sets xvfb_pid (the caller's EXIT trap ends it).
 # Several test runs may share the machine, so the numbers are tried from a random one on.
@@ -39,10 +43,13 @@ settled_screenshot() {
 
 # start_window LOG COMMAND...: starts the Windows program with COMMAND (wine-run and its
 # arguments), its output appended to LOG, and waits for its window "PelunkaKresli"; sets
-# program_pid and window (the caller's EXIT trap ends the program). Under emulation a wine
-# start now and then hangs before the program runs (every process of the wine session
-# asleep): a start that shows no window within 100 s is ended and made again, three times
-# at most. On failure says why on stderr and returns 1.
+# program_pid and window (the caller's EXIT trap ends the program). On a loaded machine the
+# window has been found as large as the whole window with the frame wine draws, before it
+# became the client area alone: so a window found is given 30 s to become the client area
+# (the caller checks where it is).
+# Under emulation a wine start now and then hangs before the program runs (every process of
+# the wine session asleep): a start that shows no window within 100 s is ended and made
+# again, three times at most. On failure says why on stderr and returns 1.
 start_window() {
   local log=$1 attempt
   shift
@@ -51,7 +58,10 @@ start_window() {
     program_pid=$!
     for _ in $(seq 200); do
       window=$(xdotool search --name '^PelunkaKresli$' 2>/dev/null | head -n 1) || true
-      [ -n "$window" ] && return 0
+      if [ -n "$window" ]; then
+        wait_for_client_area
+        return 0
+      fi
       if ! kill -0 "$program_pid" 2>/dev/null; then
         echo "the program ended before showing its window: $(tail -n 20 "$log")" >&2
         return 1
@@ -64,4 +74,14 @@ start_window() {
   done
   echo "no window \"PelunkaKresli\" after three starts" >&2
   return 1
+}
+
+# wait_for_client_area: waits (30 s at most) until the X window $window is the client area.
+wait_for_client_area() {
+  for _ in $(seq 150); do
+    (X="" Y="" WIDTH="" HEIGHT=""
+     eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)"
+     [ "$X,$Y,$WIDTH,$HEIGHT" = "$CLIENT_X,$CLIENT_Y,$CLIENT_W,$CLIENT_H" ]) && return 0
+    sleep 0.2
+  done
 }

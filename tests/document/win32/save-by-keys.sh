@@ -12,7 +12,7 @@ rm -rf "$work"
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 
-readonly CLIENT_X=558 CLIENT_Y=134 IMAGE_X=296 IMAGE_Y=24
+readonly IMAGE_X=296 IMAGE_Y=24
 xvfb_pid="" program_pid=""
 cleanup() {
   if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
