@@ -156,10 +156,6 @@ raster::Span ToSpan(std::int64_t y, raster::EllipseRowRuns::Run run) {
   return {static_cast<std::int32_t>(y), static_cast<std::int32_t>(run.x0), static_cast<std::int32_t>(run.x1)};
 }
 
-raster::SpanSink GatherInto(std::vector<raster::Span>& spans) {
-  return [&spans](std::int32_t y, std::int32_t x0, std::int32_t x1) { spans.push_back({y, x0, x1}); };
-}
-
 }  // namespace
 
 TRect TCanvas::Changed(const TRegion& parts) {
@@ -176,7 +172,7 @@ TRect TCanvas::LineTo(std::int32_t x, std::int32_t y) {
   const SpanPainter pen = SpanPainter::Solid(ColorToPixel(Pen.Color()));
   if (Pen.Width() > 1) {
     std::vector<raster::Span>& spans = GatheredSpans();
-    raster::WideLine(from, to, Pen.Width(), clip, GatherInto(spans));
+    raster::WideLine(from, to, Pen.Width(), clip, spans);
     const TRect claim = Reach(raster::Normalized(from.X, from.Y, to.X, to.Y), Pen.Width(), clip);
     if (spans.empty() || claim.IsEmpty()) return {};
     SpanTarget paint(target_, claim, raster::CoverSpans(spans));
@@ -213,7 +209,7 @@ TRegion TCanvas::DrawRectangle(const TRect& box) {
     // Gathered, then painted in one batch: the painted extent stays in registers instead of
     // going through memory at every one of the outline's short spans (5% of the rectangle).
     std::vector<raster::Span>& spans = GatheredSpans();
-    raster::WideRectangleOutline(box, Pen.Width(), clip, GatherInto(spans));
+    raster::WideRectangleOutline(box, Pen.Width(), clip, spans);
     paint.Spans(pen, spans);
   } else {
     paint.Rect(pen, l, t, r, t + 1);
@@ -238,11 +234,13 @@ TRect TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
   if (!brush.PaintsNothing()) {
     SpanTarget paint(target_, claim);
     raster::EllipseInside(box, clip, paint.Sink(brush));
-    raster::WideEllipseOutline(box, Pen.Width(), clip, paint.Sink(pen));
+    std::vector<raster::Span>& spans = GatheredSpans();
+    raster::WideEllipseOutline(box, Pen.Width(), clip, spans);
+    paint.Spans(pen, spans);
     return Changed(paint.Changed());
   }
   std::vector<raster::Span>& spans = GatheredSpans();
-  raster::WideEllipseOutline(box, Pen.Width(), clip, GatherInto(spans));
+  raster::WideEllipseOutline(box, Pen.Width(), clip, spans);
   SpanTarget paint(target_, claim, raster::CoverSpans(spans));
   paint.Spans(pen, spans);
   return Changed(paint.Changed());

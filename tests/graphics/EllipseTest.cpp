@@ -39,8 +39,13 @@ Rasterizer Inside(TRect box) {
 }
 Rasterizer Outline(TRect box, std::int32_t width = 1) {
   return [box, width](const TRect& clip, const SpanSink& sink) {
-    if (width == 1) EllipseOutline(box, clip, sink);
-    else WideEllipseOutline(box, width, clip, sink);
+    if (width == 1) {
+      EllipseOutline(box, clip, sink);
+      return;
+    }
+    std::vector<Span> spans;
+    WideEllipseOutline(box, width, clip, spans);
+    Report(spans, sink);
   };
 }
 

@@ -19,6 +19,11 @@ using Rasterizer = std::function<void(const TRect& clip, const SpanSink& sink)>;
 
 inline const TRect kWide{-4096, -4096, 4096, 4096};
 
+// What a rasterizer that appends to a list reported, passed on to sink span by span.
+inline void Report(const std::vector<Span>& spans, const SpanSink& sink) {
+  for (const Span& span : spans) sink(span.y, span.x0, span.x1);
+}
+
 // What one call reports: its pixels, and whether any was reported twice or outside the clip.
 struct Painted {
   Pixels pixels;

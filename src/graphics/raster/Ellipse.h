@@ -6,6 +6,7 @@
 // box). Spans are clipped to clip and each pixel is reported once per call; the cost is
 // bounded by the clip, not the box.
 #include <cstdint>
+#include <vector>
 
 #include "raster/Spans.h"
 #include "graphics/Rect.h"
@@ -19,7 +20,7 @@ void EllipseInside(const TRect& box, const TRect& clip, const SpanSink& sink);
 void EllipseOutline(const TRect& box, const TRect& clip, const SpanSink& sink);
 
 // The outline stroked with a round pen of the given width (>= 1): a band along each segment
-// of the outline polyline and a disc at each vertex, merged.
-void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip, const SpanSink& sink);
+// of the outline polyline and a disc at each vertex, merged; appended to spans.
+void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip, std::vector<Span>& spans);
 
 }  // namespace graphics::raster

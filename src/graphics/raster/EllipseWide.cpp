@@ -80,7 +80,7 @@ void StrokeAsRing(const TRect& box, std::int32_t width, RowSpans& rows) {
 
 }  // namespace
 
-void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip, const SpanSink& sink) {
+void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip, std::vector<Span>& spans) {
   if (box.IsEmpty() || clip.IsEmpty()) return;
   width = std::max(width, 1);
   const std::int64_t reach = std::int64_t{width} / 2 + 2;
@@ -98,7 +98,7 @@ void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip,
     const std::vector<EllipseRow> outline = EllipseRowsIn(box, outlineFrom, outlineTo);
     if (!outline.empty()) StrokeOutline(box, width, outline, rows);
   }
-  rows.Emit(sink);
+  rows.Emit(spans);
 }
 
 }  // namespace graphics::raster

@@ -7,12 +7,9 @@
 
 #include "graphics/Region.h"
 #include "raster/Line.h"
+#include "raster/Spans.h"
 
 namespace graphics::raster {
-
-struct Span {
-  std::int32_t y = 0, x0 = 0, x1 = 0;  // [x0, x1) on row y
-};
 
 // Spans sorted by row, and within a row from left to right.
 TRegion CoverSpans(std::span<const Span> spans);

@@ -8,6 +8,10 @@
 // into one run of pixels (a solid colour or the hatch pattern) and unites the changed
 // rectangle, so a rasterizer never touches the bitmap itself.
 //
+// A wide pen's rasterizer gathers the pieces of its shape before it knows a single span, so
+// it appends its spans to a list instead, by the same rules and without a call per span;
+// its rows come in order, and each row's spans from left to right.
+//
 // Rasterizers take boxes and points as 32-bit values but do their arithmetic in 64 bits:
 // any 32-bit input is safe, and their cost is bounded by the clip rectangle, not the shape.
 #include <cstdint>
@@ -16,5 +20,9 @@
 namespace graphics::raster {
 
 using SpanSink = std::function<void(std::int32_t y, std::int32_t x0, std::int32_t x1)>;
+
+struct Span {
+  std::int32_t y = 0, x0 = 0, x1 = 0;  // [x0, x1) on row y
+};
 
 }  // namespace graphics::raster

@@ -14,11 +14,9 @@ namespace {
 void AddAxisBand(Point64 p, Point64 q, std::int64_t w, RowSpans& rows) {
   const std::int64_t before = w / 2;
   if (p.y == q.y) {
-    const std::int64_t top = std::max(p.y - before, rows.Top()), bottom = std::min(p.y - before + w, rows.Bottom());
-    for (std::int64_t y = top; y < bottom; ++y) rows.Add(y, std::min(p.x, q.x), std::max(p.x, q.x));
+    rows.AddBlock(p.y - before, p.y - before + w, std::min(p.x, q.x), std::max(p.x, q.x));
   } else {
-    const std::int64_t top = std::max(std::min(p.y, q.y), rows.Top()), bottom = std::min(std::max(p.y, q.y), rows.Bottom());
-    for (std::int64_t y = top; y < bottom; ++y) rows.Add(y, p.x - before, p.x - before + w);
+    rows.AddBlock(std::min(p.y, q.y), std::max(p.y, q.y), p.x - before, p.x - before + w);
   }
 }
 

@@ -30,13 +30,15 @@ DiagonalExtras::DiagonalExtras(std::int32_t width, std::int64_t dx, const Disc& 
   if (near.IsEmpty()) return;
   RowSpans band(near);
   AddBand({0, 0}, {dx, 1}, width, band);
-  band.Emit([&](std::int32_t dy, std::int32_t x0, std::int32_t x1) {
+  std::vector<Span> spans;
+  band.Emit(spans);
+  for (const auto [dy, x0, x1] : spans) {
     std::vector<Interval> rest{{x0, x1}};
     rest = Subtract(rest, disc.Span(dy));
     const auto [left, right] = disc.Span(dy - 1);
     rest = Subtract(rest, {left + dx, right + dx});
     for (const Interval& piece : rest) pieces_.push_back({dy, piece.first, piece.second});
-  });
+  }
 }
 
 void DiagonalExtras::Add(Point64 upper, RowSpans& rows) const {

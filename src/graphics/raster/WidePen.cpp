@@ -20,7 +20,7 @@ TRect RowsNear(const TRect& clip, std::int64_t top, std::int64_t bottom, std::in
 
 }  // namespace
 
-void WideLine(TPoint a, TPoint b, std::int32_t width, const TRect& clip, const SpanSink& sink) {
+void WideLine(TPoint a, TPoint b, std::int32_t width, const TRect& clip, std::vector<Span>& spans) {
   RowSpans rows(RowsNear(clip, std::min(a.Y, b.Y), std::max(a.Y, b.Y), width));
   if (rows.Top() >= rows.Bottom()) return;
   const Point64 p{a.X, a.Y}, q{b.X, b.Y};
@@ -29,10 +29,10 @@ void WideLine(TPoint a, TPoint b, std::int32_t width, const TRect& clip, const S
     AddDisc(q, width, rows);
     AddBand(p, q, width, rows);
   }
-  rows.Emit(sink);
+  rows.Emit(spans);
 }
 
-void WideRectangleOutline(const TRect& box, std::int32_t width, const TRect& clip, const SpanSink& sink) {
+void WideRectangleOutline(const TRect& box, std::int32_t width, const TRect& clip, std::vector<Span>& spans) {
   if (box.IsEmpty()) return;
   RowSpans rows(RowsNear(clip, box.Top, std::int64_t{box.Bottom} - 1, width));
   if (rows.Top() >= rows.Bottom()) return;
@@ -45,7 +45,7 @@ void WideRectangleOutline(const TRect& box, std::int32_t width, const TRect& cli
     AddDisc(p, width, rows);
     if (p.x != q.x || p.y != q.y) AddBand(p, q, width, rows);
   }
-  rows.Emit(sink);
+  rows.Emit(spans);
 }
 
 }  // namespace graphics::raster

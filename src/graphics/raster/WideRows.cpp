@@ -6,10 +6,12 @@ namespace graphics::raster {
 
 namespace {
 
+using SpanRow = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
 // The emptied rows of the last shape on this thread, lent to the next one so that a wide
 // pen allocates no memory per row once the rows have grown (a RowSpans made while another
 // holds them starts with rows of its own).
-thread_local std::vector<std::vector<std::pair<std::int64_t, std::int64_t>>> spareRows;
+thread_local std::vector<SpanRow> spareRows;
 
 }  // namespace
 
@@ -48,11 +50,86 @@ void RowSpans::Add(std::int64_t y, std::int64_t x0, std::int64_t x1) {
   }
 }
 
-void RowSpans::Emit(const SpanSink& sink) {
-  for (std::size_t i = 0; i < rowCount_; ++i) {
-    const auto y = static_cast<std::int32_t>(clip_.Top + static_cast<std::int64_t>(i));
-    for (const auto& [x0, x1] : rows_[i]) sink(y, static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1));
-    rows_[i].clear();
+void RowSpans::AddBlock(std::int64_t y0, std::int64_t y1, std::int64_t x0, std::int64_t x1) {
+  y0 = std::max<std::int64_t>(y0, clip_.Top);
+  y1 = std::min<std::int64_t>(y1, clip_.Bottom);
+  x0 = std::max<std::int64_t>(x0, clip_.Left);
+  x1 = std::min<std::int64_t>(x1, clip_.Right);
+  if (y0 < y1 && x0 < x1) blocks_.push_back({y0, y1, {x0, x1}});
+}
+
+namespace {
+
+// Reports the union of two rows' sorted, disjoint spans, touching spans joined into one.
+template <typename Report>
+void ReportUnion(const SpanRow& a, const SpanRow& b, Report report) {
+  if (a.empty() && b.empty()) return;
+  auto i = a.begin(), j = b.begin();
+  const auto next = [&] { return j == b.end() || (i != a.end() && i->first <= j->first) ? *i++ : *j++; };
+  auto run = next();
+  while (i != a.end() || j != b.end()) {
+    const auto span = next();
+    if (span.first <= run.second) {
+      run.second = std::max(run.second, span.second);
+    } else {
+      report(run);
+      run = span;
+    }
+  }
+  report(run);
+}
+
+}  // namespace
+
+// Between two neighbouring edges of blocks every row lies in the same blocks: their union is
+// made once for those rows and merged into each row's own spans.
+void RowSpans::Emit(std::vector<Span>& spans) {
+  if (blocks_.empty()) {
+    EmitRows(clip_.Top, clip_.Bottom, {}, spans);
+    return;
+  }
+  std::vector<std::int64_t> edges{clip_.Top, clip_.Bottom};
+  for (const Block& block : blocks_) {
+    edges.push_back(block.top);
+    edges.push_back(block.bottom);
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::sort(blocks_.begin(), blocks_.end(), [](const Block& a, const Block& b) { return a.span < b.span; });
+  Row united;
+  for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+    UniteBlocksOn(edges[k], edges[k + 1], united);
+    EmitRows(edges[k], edges[k + 1], united, spans);
+  }
+  blocks_.clear();
+}
+
+// The union of the blocks on rows [top, bottom), which no block edge splits; the blocks are
+// in the order of their spans.
+void RowSpans::UniteBlocksOn(std::int64_t top, std::int64_t bottom, Row& united) const {
+  united.clear();
+  for (const Block& block : blocks_) {
+    if (block.top > top || block.bottom < bottom) continue;
+    if (!united.empty() && block.span.first <= united.back().second) {
+      united.back().second = std::max(united.back().second, block.span.second);
+    } else {
+      united.push_back(block.span);
+    }
+  }
+}
+
+void RowSpans::EmitRows(std::int64_t top, std::int64_t bottom, const Row& blocks, std::vector<Span>& spans) {
+  for (std::int64_t y = top; y < bottom; ++y) {
+    Row& row = rows_[static_cast<std::size_t>(y - clip_.Top)];
+    const auto append = [&](const Span64& span) {
+      spans.push_back({static_cast<std::int32_t>(y), static_cast<std::int32_t>(span.first), static_cast<std::int32_t>(span.second)});
+    };
+    if (row.empty() || blocks.empty()) {  // most rows: nothing to merge
+      for (const Span64& span : row.empty() ? blocks : row) append(span);
+    } else {
+      ReportUnion(row, blocks, append);
+    }
+    row.clear();
   }
 }
 

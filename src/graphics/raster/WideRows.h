@@ -1,6 +1,8 @@
 #pragma once
 // Collects the pieces of a wide-pen shape (discs, bands) row by row within the clip and
 // reports their union once: each pixel exactly once, rows merged into the fewest spans.
+// A piece that is the same span on many rows (a band along an axis) is kept once, as a
+// block, and merged into those rows only as they are reported.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -23,14 +25,26 @@ class RowSpans {
   std::int64_t Bottom() const { return clip_.Bottom; }
   // Adds [x0, x1) on row y; anything outside the clip is dropped.
   void Add(std::int64_t y, std::int64_t x0, std::int64_t x1);
-  void Emit(const SpanSink& sink);
+  // Adds [x0, x1) on every row of [y0, y1), at the cost of one piece whatever the height.
+  void AddBlock(std::int64_t y0, std::int64_t y1, std::int64_t x0, std::int64_t x1);
+  // Appends the union to spans, row by row from the top, and empties the rows.
+  void Emit(std::vector<Span>& spans);
 
  private:
-  using Row = std::vector<std::pair<std::int64_t, std::int64_t>>;
+  using Span64 = std::pair<std::int64_t, std::int64_t>;
+  using Row = std::vector<Span64>;
+  struct Block {
+    std::int64_t top, bottom;
+    Span64 span;
+  };
+
+  void UniteBlocksOn(std::int64_t top, std::int64_t bottom, Row& united) const;
+  void EmitRows(std::int64_t top, std::int64_t bottom, const Row& blocks, std::vector<Span>& spans);
 
   TRect clip_;
   std::vector<Row> rows_;  // may hold more rows than the clip; those past it stay empty
   std::size_t rowCount_ = 0;
+  std::vector<Block> blocks_;
 };
 
 }  // namespace graphics::raster
