@@ -1,24 +1,33 @@
 # Sourced by the scripts that run the real program on an X server of their own.
 # start_xvfb WORKDIR [SIZE]: starts Xvfb on a display it finds free (SIZE: WxHxDEPTH,
-# 1600x1000x24 unless given), waits until it answers, and sets DISPLAY and xvfb_pid.
+# 1600x1000x24 unless given), waits until it answers, and sets DISPLAY and xvfb_pid; the
+# server's messages go to WORKDIR/xvfb.log.
 # stop_xvfb: ends it.
 # stop_process PID: ends a process of the test (none when PID is empty) and waits for it.
+# find_window NAME [SECONDS]: prints the first visible window whose name matches the
+# pattern NAME, waiting SECONDS (20) for one; returns 1, printing nothing, if none shows.
 xvfb_pid=""
 
+# A server given -displayfd tries the numbers' sockets before it takes a number's lock, and in
+# parallel runs a program has found its display's socket gone: so the number is chosen here,
+# where the lock comes first, from a random one on; the server is ours once the lock names it.
 start_xvfb() {
-  local work=$1 size=${2:-1600x1000x24} number=""
+  local work=$1 size=${2:-1600x1000x24} first=$((100 + RANDOM % 400)) n
   mkdir -p "$work"
-  : >"$work/xvfb.display"
-  Xvfb -displayfd 1 -screen 0 "$size" -nolisten tcp >"$work/xvfb.display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    number=$(head -n 1 "$work/xvfb.display")
-    if [ -n "$number" ] && DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
-      export DISPLAY=":$number"
-      return 0
-    fi
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
+  for n in $(seq "$first" 499) $(seq 100 "$((first - 1))"); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 "$size" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break  # another server took the number first
+      if [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    stop_process "$xvfb_pid"
+    xvfb_pid=""
   done
   echo "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")" >&2
   return 1
@@ -33,4 +42,19 @@ stop_process() {
   [ -n "$1" ] || return 0
   kill "$1" 2>/dev/null || true
   wait "$1" 2>/dev/null || true
+}
+
+# A failed connection to the server is asked again, as a window not yet there is: a test's
+# xdotool has been refused once by a server that answered the calls before and after it.
+find_window() {
+  local name=$1 tries=$((${2:-20} * 5)) window
+  for _ in $(seq "$tries"); do
+    window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
+    if [ -n "$window" ]; then
+      echo "$window"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
 }

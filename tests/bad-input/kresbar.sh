@@ -26,14 +26,12 @@ expect "Wayland asked, no server"  1 '^kresbar: cannot (open the display|start t
 
 "${clean[@]}" "$program" >/dev/null 2>"$_err" &
 pid=$!
-# Waits (20 s at most) for the window, asking again after a failed connection as well.
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^PelunkaKresli$' 2>/dev/null | head -n 1) || true
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || { echo "FAIL no window \"PelunkaKresli\" within 20 s"; stop_process "$pid"; exit 1; }
+if ! window=$(find_window '^PelunkaKresli$'); then
+  kill -0 "$pid" 2>/dev/null && state="still running" || state="ended"
+  echo "FAIL no window \"PelunkaKresli\" within 20 s; the program has $state: $(head -c 600 "$_err")"
+  stop_process "$pid"
+  exit 1
+fi
 
 # resized_beyond NAME XDOTOOL-WORDS...: after the resizes the window is within the screen and
 # the program's memory has never been near a picture of the whole window.

@@ -92,8 +92,7 @@ trap cleanup EXIT
 start_xvfb "$work"
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' | head -n 1 || true)
-if [ -z "$window" ]; then
+if ! window=$(find_window '^PelunkaKresli$'); then
   fail "the installed program showed no window: $(cat "$work/program.log")"
   exit 1
 fi

@@ -25,7 +25,7 @@ start_xvfb "$work"
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' | head -n 1)
+window=$(find_window '^PelunkaKresli$') || { echo "the window did not show: $(cat "$work/program.log")"; exit 1; }
 sleep 0.5
 
 click() { xdotool mousemove "$((window_x + $1))" "$((window_y + $2))" click 1; sleep 0.2; }

@@ -34,8 +34,7 @@ mkdir -p "$work/files"
 (cd "$work/files" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY HOME="$work/files" \
   "$program" >"$work/program.log" 2>&1) &
 program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' | head -n 1)
-[ -n "$window" ] || { echo "the window did not show"; exit 1; }
+window=$(find_window '^PelunkaKresli$') || { echo "the window did not show"; exit 1; }
 sleep 0.5
 
 memory() { awk -v what="$1" '$1 == what":" {print int($2 / 1024)}' "/proc/$program_pid/status" 2>/dev/null; }

@@ -4,27 +4,10 @@
 # program's X window is exactly the client area.
 readonly CLIENT_X=558 CLIENT_Y=134 CLIENT_W=924 CLIENT_H=534
 #
-# start_display OUT starts a virtual X server on a
-# free display number, exports DISPLAY and sets xvfb_pid (the caller's EXIT trap ends it).
-# Several test runs may share the machine, so the numbers are tried from a random one on.
-start_display() {
-  local out=$1 first=$((100 + RANDOM % 100)) n
-  for n in $(seq "$first" 299) $(seq 100 "$((first - 1))"); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1600x900x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-      # Another test may have taken the number first: then this server has ended.
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then export DISPLAY=":$n"; return 0; fi
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-  done
-  echo "start_display: no free X display" >&2
-  return 1
-}
+# start_display OUT starts a virtual X server of 1600 x 900 on a free display number (see
+# ../xvfb-server.sh), exports DISPLAY and sets xvfb_pid (the caller's EXIT trap ends it).
+source "$(dirname "${BASH_SOURCE[0]}")/../xvfb-server.sh"
+start_display() { start_xvfb "$1" 1600x900x24; }
 
 # settled_screenshot PNG: a screenshot of the whole screen taken once it has stopped changing
 # for a second (a program under emulation on a busy machine may still be painting); after

@@ -21,7 +21,7 @@ start_xvfb "$work"
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^PelunkaKresli$' >/dev/null
+find_window '^PelunkaKresli$' >/dev/null || { echo "the window did not show: $(cat "$work/program.log")"; exit 1; }
 sleep 0.5
 
 move_in_image() { xdotool mousemove "$((image_x + $1))" "$((image_y + $2))"; sleep 0.15; }
@@ -55,7 +55,7 @@ xdotool key ctrl+y; sleep 0.4
 expect_screen rectangle
 
 xdotool key ctrl+s
-timeout 10 xdotool search --sync --onlyvisible --name 'Uložiť obrázok' >/dev/null
+find_window 'Uložiť obrázok' 10 >/dev/null || { echo "Ctrl+S showed no save dialog"; exit 1; }
 sleep 0.5
 xdotool type --delay 20 "$work/saved"
 xdotool key Return
