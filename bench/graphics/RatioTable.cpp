@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
+#include <string_view>
 
 namespace bench {
 namespace {
@@ -13,6 +15,13 @@ bool IsBest(const Run& run) { return run.run_type == Run::RT_Aggregate && run.ag
 double Nanos(double time, benchmark::TimeUnit unit) { return time / benchmark::GetTimeUnitMultiplier(unit) * 1e9; }
 
 double Least(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
+bool HasOption(int argc, char** argv, std::string_view option) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]).starts_with(option)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -73,6 +82,24 @@ void PrintRatioTable(std::ostream& out, const RatioReporter& times, std::span<co
 benchmark::internal::Benchmark* MeasureSideBySide(benchmark::internal::Benchmark* b) {
   return b->UseRealTime()->MeasureProcessCPUTime()->ComputeStatistics(
       "min", [](const std::vector<double>& v) { return Least(v); });
+}
+
+int RunAndPrintRatios(int argc, char** argv, std::span<const Comparison> rows) {
+  std::vector<char*> args(argv, argv + argc);
+  char repetitions[] = "--benchmark_repetitions=10";
+  char minTime[] = "--benchmark_min_time=0.05";
+  char interleaving[] = "--benchmark_enable_random_interleaving=true";
+  if (!HasOption(argc, argv, "--benchmark_repetitions")) args.push_back(repetitions);
+  if (!HasOption(argc, argv, "--benchmark_min_time")) args.push_back(minTime);
+  if (!HasOption(argc, argv, "--benchmark_enable_random_interleaving")) args.push_back(interleaving);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  PrintRatioTable(std::cout, reporter, rows);
+  return 0;
 }
 
 }  // namespace bench

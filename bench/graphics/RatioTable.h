@@ -46,4 +46,12 @@ benchmark::internal::Benchmark* MeasureSideBySide(benchmark::internal::Benchmark
 
 void PrintRatioTable(std::ostream& out, const RatioReporter& times, std::span<const Comparison> rows);
 
+// Runs the registered benchmarks, then prints the table of rows. Google Benchmark's options
+// apply; unless told otherwise each benchmark runs ten short repetitions, and they are
+// interleaved at random with every other benchmark's, so that a benchmark and its peer are
+// timed over the same stretch of the run: on a machine whose speed changes from minute to
+// minute (a process moved to another core) the best of each then comes from the same states.
+// Returns the program's exit status.
+int RunAndPrintRatios(int argc, char** argv, std::span<const Comparison> rows);
+
 }  // namespace bench

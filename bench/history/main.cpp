@@ -75,12 +75,6 @@ void CopyWholePicture(benchmark::State& state) {
   }
 }
 
-bool HasOption(int argc, char** argv, std::string_view option) {
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]).starts_with(option)) return true;
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,18 +89,5 @@ int main(int argc, char** argv) {
       {"undo, 100x100 step", "undo_100x100_step", "copy_whole_picture", "memcpy 608x496x4", "<= 1"},
       {"undo whole + first write", "undo_whole_step_then_dot", "copy_whole_picture", "memcpy 608x496x4", ""},
   };
-
-  std::vector<char*> args(argv, argv + argc);
-  char defaultRepetitions[] = "--benchmark_repetitions=10";
-  char defaultMinTime[] = "--benchmark_min_time=0.05";
-  if (!HasOption(argc, argv, "--benchmark_repetitions")) args.push_back(defaultRepetitions);
-  if (!HasOption(argc, argv, "--benchmark_min_time")) args.push_back(defaultMinTime);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  bench::PrintRatioTable(std::cout, reporter, rows);
-  return 0;
+  return bench::RunAndPrintRatios(argc, argv, rows);
 }
