@@ -143,7 +143,8 @@ TRegion OutlineSides(const TRect& box, std::int64_t penWidth, const TRect& clip)
   return sides;
 }
 
-// Spans gathered before painting, so that their cover is claimed first; kept between
+// The list a wide pen reports its spans into, or an outline's runs are gathered into, before
+// they are painted in one batch (and their cover can be claimed first); kept between
 // operations so that an outline allocates nothing once the list has grown.
 std::vector<raster::Span>& GatheredSpans() {
   thread_local std::vector<raster::Span> spans;
@@ -206,8 +207,6 @@ TRegion TCanvas::DrawRectangle(const TRect& box) {
   // outline c, so the inside is what lies between the bands.
   if (!brush.PaintsNothing()) paint.Rect(brush, l + w - w / 2, t + w - w / 2, r - 1 - w / 2, b - 1 - w / 2);
   if (w > 1) {
-    // Gathered, then painted in one batch: the painted extent stays in registers instead of
-    // going through memory at every one of the outline's short spans (5% of the rectangle).
     std::vector<raster::Span>& spans = GatheredSpans();
     raster::WideRectangleOutline(box, Pen.Width(), clip, spans);
     paint.Spans(pen, spans);

@@ -63,7 +63,10 @@ namespace {
 // Reports the union of two rows' sorted, disjoint spans, touching spans joined into one.
 template <typename Report>
 void ReportUnion(const SpanRow& a, const SpanRow& b, Report report) {
-  if (a.empty() && b.empty()) return;
+  if (a.empty() || b.empty()) {  // most rows: nothing to merge
+    for (const auto& span : a.empty() ? b : a) report(span);
+    return;
+  }
   auto i = a.begin(), j = b.begin();
   const auto next = [&] { return j == b.end() || (i != a.end() && i->first <= j->first) ? *i++ : *j++; };
   auto run = next();
@@ -121,14 +124,9 @@ void RowSpans::UniteBlocksOn(std::int64_t top, std::int64_t bottom, Row& united)
 void RowSpans::EmitRows(std::int64_t top, std::int64_t bottom, const Row& blocks, std::vector<Span>& spans) {
   for (std::int64_t y = top; y < bottom; ++y) {
     Row& row = rows_[static_cast<std::size_t>(y - clip_.Top)];
-    const auto append = [&](const Span64& span) {
+    ReportUnion(row, blocks, [&](const Span64& span) {
       spans.push_back({static_cast<std::int32_t>(y), static_cast<std::int32_t>(span.first), static_cast<std::int32_t>(span.second)});
-    };
-    if (row.empty() || blocks.empty()) {  // most rows: nothing to merge
-      for (const Span64& span : row.empty() ? blocks : row) append(span);
-    } else {
-      ReportUnion(row, blocks, append);
-    }
+    });
     row.clear();
   }
 }
