@@ -40,17 +40,26 @@ bool PictureCommands::Run(Command command) {
   return true;
 }
 
+bool PictureCommands::OpenFile(const std::string& path) {
+  if (recorder_.DragInProgress()) return false;
+  recorder_.CloseOpenChange();
+  Load(path);
+  return true;
+}
+
 void PictureCommands::Open() {
-  const std::optional<std::string> path = platform_.ChooseFileToOpen();
-  if (!path) return;
+  if (const std::optional<std::string> path = platform_.ChooseFileToOpen()) Load(*path);
+}
+
+void PictureCommands::Load(const std::string& path) {
   const graphics::TBitmap& picture = recorder_.Canvas().Bitmap();
-  const DecodeResult decoded = ReadPictureFile(*path, platform_, picture.Width(), picture.Height());
+  const DecodeResult decoded = ReadPictureFile(path, platform_, picture.Width(), picture.Height());
   if (!decoded.problem.empty()) {
-    platform_.ShowError(std::string(kOpenFailed) + ": " + *path + ": " + decoded.problem);
+    platform_.ShowError(std::string(kOpenFailed) + ": " + path + ": " + decoded.problem);
     return;
   }
   Place(OnBlack(decoded.image, picture.Width(), picture.Height()));
-  if (const auto format = FormatOfName(*path)) current_ = SaveChoice{*path, *format};
+  if (const auto format = FormatOfName(path)) current_ = SaveChoice{path, *format};
 }
 
 void PictureCommands::Save(bool askForName) {

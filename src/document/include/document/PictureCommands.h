@@ -25,11 +25,16 @@ class PictureCommands {
   // Runs the command; returns whether it ran (false during a drag).
   bool Run(Command command);
 
+  // Opens the file as Open does once the user has chosen it (a file given on the command line
+  // or dropped on the window); returns whether it ran (false during a drag).
+  bool OpenFile(const std::string& path);
+
   // The file that Save writes without asking, once there is one.
   const std::optional<SaveChoice>& CurrentFile() const { return current_; }
 
  private:
   void Open();
+  void Load(const std::string& path);
   void Save(bool askForName);
   void Paste();
   // Puts the image on the picture and makes it one step.
