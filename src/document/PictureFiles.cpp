@@ -24,7 +24,7 @@ std::string WritePictureFile(const std::string& path, FileFormat format, const g
     encoded = codecs.EncodePng(picture);
   }
   if (!encoded.problem.empty()) return encoded.problem;
-  return ReplaceFile(path, encoded.bytes);
+  return WriteWholeFile(path, encoded.bytes);
 }
 
 }  // namespace document

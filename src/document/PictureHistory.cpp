@@ -39,18 +39,27 @@ PictureHistory::PictureHistory(graphics::TCanvas& canvas, HistoryLimits limits)
 
 void PictureHistory::NoteChange(const graphics::TRect& r) {
   if (applying_) return;
+  const bool first = pending_.IsEmpty();
   pending_ = pending_.United(r.Intersected(canvas_.Bitmap().BoundsRect()));
+  if (first && !pending_.IsEmpty()) Notify();
+}
+
+bool PictureHistory::Changed() const { return !pending_.IsEmpty() || State() != unchanged_; }
+
+void PictureHistory::Notify() {
+  if (OnStateChange) OnStateChange();
 }
 
 bool PictureHistory::Commit() {
   if (pending_.IsEmpty()) return false;
   for (const Step& step : redo_) Forget(step);
   redo_.clear();
-  undo_.push_back({pending_, CopyOfRect(committed_, pending_)});
+  undo_.push_back({pending_, CopyOfRect(committed_, pending_), ++lastNumber_});
   bytes_ += PixelBytes(pending_);
   Follow(pending_);
   pending_ = {};
   DropOldest();
+  Notify();
   return true;
 }
 
@@ -83,6 +92,7 @@ bool PictureHistory::Apply(From& from, To& to) {
   step.pixels = std::move(shown);
   Follow(step.rect);
   to.push_back(std::move(step));
+  Notify();
   return true;
 }
 
@@ -102,6 +112,7 @@ void PictureHistory::Forget(const Step& step) { bytes_ -= PixelBytes(step.rect);
 void PictureHistory::DropOldest() {
   while (!undo_.empty() && (undo_.size() > limits_.steps || bytes_ > limits_.bytes)) {
     Forget(undo_.front());
+    base_ = undo_.front().number;
     undo_.pop_front();
   }
 }

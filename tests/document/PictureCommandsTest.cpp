@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ScriptedPlatform.h"
 #include "WindowHistory.h"
 #include "document/BmpFormat.h"
 #include "document/FileAccess.h"
@@ -15,39 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using document::Command;
-
-struct ScriptedPlatform : document::PlatformServices {
-  std::optional<std::string> openAnswer;
-  std::optional<document::SaveChoice> saveAnswer;
-  std::string encodeProblem;
-  std::optional<document::RasterImage> clipboard;
-  int saveDialogs = 0;
-  std::vector<std::string> errors;
-
-  std::optional<std::string> ChooseFileToOpen() override { return openAnswer; }
-  std::optional<document::SaveChoice> ChooseFileToSave(const std::string&) override {
-    ++saveDialogs;
-    return saveAnswer;
-  }
-  // This platform reads nothing itself, as if every other file were not an image.
-  document::DecodeResult DecodeImage(std::span<const std::uint8_t>, std::int32_t, std::int32_t) override {
-    return {{}, document::kNotAnImage};
-  }
-  document::EncodeResult EncodePng(const graphics::TBitmap& picture) override {
-    if (!encodeProblem.empty()) return {{}, encodeProblem};
-    return {document::EncodeBmp(picture), {}};
-  }
-  void PutOnClipboard(const graphics::TBitmap& picture) override { clipboard = document::FromBitmap(picture); }
-  std::optional<document::RasterImage> ClipboardImage(std::int32_t maxWidth, std::int32_t maxHeight) override {
-    if (!clipboard) return std::nullopt;
-    document::RasterImage cut{std::min(clipboard->width, maxWidth), std::min(clipboard->height, maxHeight), {}};
-    for (std::int32_t y = 0; y < cut.height; ++y)
-      for (std::int32_t x = 0; x < cut.width; ++x)
-        cut.pixels.push_back(clipboard->pixels[static_cast<std::size_t>(y * clipboard->width + x)]);
-    return cut;
-  }
-  void ShowError(const std::string& message) override { errors.push_back(message); }
-};
 
 class PictureCommandsTest : public ::testing::Test {
  protected:
@@ -134,7 +102,7 @@ TEST_F(PictureCommandsTest, BadFilesAreRefusedWithTheirNameAndReason) {
   } cases[] = {
       {text, document::kNotAnImage},
       {truncated, document::kDamagedImage},
-      {missing, std::generic_category().message(ENOENT)},
+      {missing, document::kNotFound},
   };
   const graphics::TBitmap drawn = PictureNow();
   for (const auto& c : cases) {
@@ -161,7 +129,7 @@ TEST_F(PictureCommandsTest, FailedSaveLeavesTheOldFileAndSaysWhy) {
   ASSERT_EQ(platform.errors.size(), 2u);
   EXPECT_EQ(platform.errors[0], "Obrázok sa nepodarilo uložiť: " + path + ": no encoder");
   EXPECT_EQ(platform.errors[1],
-            "Obrázok sa nepodarilo uložiť: " + noFolder + ": " + std::generic_category().message(ENOENT));
+            "Obrázok sa nepodarilo uložiť: " + noFolder + ": " + document::kNotFound);
   EXPECT_EQ(document::ReadWholeFile(path).bytes, (std::vector<std::uint8_t>{1, 2, 3}));
   EXPECT_FALSE(commands.CurrentFile()) << "a failed save names no file for the next one";
   EXPECT_EQ(h.History().UndoCount(), 1u);

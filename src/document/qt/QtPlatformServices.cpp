@@ -4,6 +4,9 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
 
 #include "QtImageCodecs.h"
 #include "document/PictureCommands.h"
@@ -22,7 +25,7 @@ std::optional<std::string> QtPlatformServices::ChooseFileToOpen() {
 std::optional<SaveChoice> QtPlatformServices::ChooseFileToSave(const std::string& suggested) {
   const QString png = QString::fromUtf8(kPngFilter);
   const QString bmp = QString::fromUtf8(kBmpFilter);
-  QFileDialog dialog(&window_, QString::fromUtf8(kSaveTitle), QString::fromStdString(suggested), png + ";;" + bmp);
+  QFileDialog dialog(&window_, QString::fromUtf8(kSaveTitle), QString::fromUtf8(suggested), png + ";;" + bmp);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   if (FormatOfName(suggested) == FileFormat::Bmp) dialog.selectNameFilter(bmp);
@@ -50,8 +53,42 @@ std::optional<RasterImage> QtPlatformServices::ClipboardImage(std::int32_t maxWi
   return CutOnBlack(image, maxWidth, maxHeight);
 }
 
+bool QtPlatformServices::ClipboardHasImage() {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  return data && data->hasImage();
+}
+
 void QtPlatformServices::ShowError(const std::string& message) {
-  QMessageBox::critical(&window_, QApplication::applicationName(), QString::fromStdString(message));
+  QMessageBox::critical(&window_, QApplication::applicationName(), QString::fromUtf8(message));
+}
+
+CloseAnswer QtPlatformServices::AskToSaveChanges(const std::string& question) {
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), QString::fromUtf8(question), QMessageBox::NoButton,
+                  &window_);
+  QPushButton* save = box.addButton(QString::fromUtf8(kSaveButton), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QString::fromUtf8(kDiscardButton), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QString::fromUtf8(kCancelButton), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return CloseAnswer::Save;
+  if (box.clickedButton() == discard) return CloseAnswer::Discard;
+  return CloseAnswer::Cancel;
+}
+
+bool QtPlatformServices::AskYesNo(const std::string& question) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QString::fromUtf8(question), QMessageBox::NoButton,
+                  &window_);
+  QPushButton* yes = box.addButton(QString::fromUtf8(kYesButton), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QString::fromUtf8(kNoButton), QMessageBox::NoRole);
+  box.setDefaultButton(yes);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+void QtPlatformServices::CallLater(int milliseconds, std::function<void()> job) {
+  QTimer::singleShot(milliseconds, &window_, std::move(job));
 }
 
 }  // namespace document::qt

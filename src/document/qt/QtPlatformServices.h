@@ -25,7 +25,11 @@ class QtPlatformServices final : public PlatformServices {
   EncodeResult EncodePng(const graphics::TBitmap& picture) override;
   void PutOnClipboard(const graphics::TBitmap& picture) override;
   std::optional<RasterImage> ClipboardImage(std::int32_t maxWidth, std::int32_t maxHeight) override;
+  bool ClipboardHasImage() override;
   void ShowError(const std::string& message) override;
+  CloseAnswer AskToSaveChanges(const std::string& question) override;
+  bool AskYesNo(const std::string& question) override;
+  void CallLater(int milliseconds, std::function<void()> job) override;
 
  private:
   QWidget& window_;

@@ -1,5 +1,6 @@
 #include "Win32PlatformServices.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
 
 #include <cstring>
@@ -75,14 +76,17 @@ std::optional<std::string> Win32PlatformServices::ChooseFileToOpen() {
   return Utf8(path);
 }
 
-// The extension decides the format; a name without a known one takes the chosen filter's.
+// The extension decides the format; a name without a known one takes the chosen filter's. A
+// suggestion that ends in a separator is the folder to start in.
 std::optional<SaveChoice> Win32PlatformServices::ChooseFileToSave(const std::string& suggested) {
   wchar_t path[MAX_PATH * 4] = L"";
   const std::wstring start = Wide(suggested);
-  if (start.size() < std::size(path)) start.copy(path, start.size());
+  const bool folder = !start.empty() && (start.back() == L'\\' || start.back() == L'/');
+  if (!folder && start.size() < std::size(path)) start.copy(path, start.size());
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = window_;
+  if (folder) dialog.lpstrInitialDir = start.c_str();
   dialog.lpstrFilter = kSaveFilter;
   dialog.nFilterIndex = FormatOfName(suggested) == FileFormat::Bmp ? kBmpFilterIndex : 1;
   dialog.lpstrFile = path;
@@ -129,8 +133,74 @@ std::optional<RasterImage> Win32PlatformServices::ClipboardImage(std::int32_t ma
   return std::move(decoded->image);
 }
 
+Win32PlatformServices::~Win32PlatformServices() {
+  for (const auto& [timer, job] : jobs_) KillTimer(window_, timer);
+  jobs_.clear();
+}
+
+bool Win32PlatformServices::ClipboardHasImage() {
+  return IsClipboardFormatAvailable(CF_DIB) || IsClipboardFormatAvailable(PngClipboardFormat());
+}
+
 void Win32PlatformServices::ShowError(const std::string& message) {
   MessageBoxW(window_, Wide(message).c_str(), L"kresbar", MB_OK | MB_ICONERROR);
+}
+
+namespace {
+
+constexpr int kSaveId = 100;
+constexpr int kDiscardId = 101;
+
+// A question with buttons of its own; Escape and the close button choose IDCANCEL.
+int Ask(HWND owner, const std::string& question, PCWSTR icon, const std::vector<TASKDIALOG_BUTTON>& buttons,
+        int defaultButton) {
+  const std::wstring text = Wide(question);
+  TASKDIALOGCONFIG config{};
+  config.cbSize = sizeof config;
+  config.hwndParent = owner;
+  config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+  config.pszWindowTitle = L"kresbar";
+  config.pszMainIcon = icon;
+  config.pszContent = text.c_str();
+  config.cButtons = static_cast<UINT>(buttons.size());
+  config.pButtons = buttons.data();
+  config.nDefaultButton = defaultButton;
+  int chosen = IDCANCEL;
+  if (FAILED(TaskDialogIndirect(&config, &chosen, nullptr, nullptr))) return IDCANCEL;
+  return chosen;
+}
+
+}  // namespace
+
+CloseAnswer Win32PlatformServices::AskToSaveChanges(const std::string& question) {
+  const std::wstring save = Wide(kSaveButton), discard = Wide(kDiscardButton), cancel = Wide(kCancelButton);
+  switch (Ask(window_, question, TD_WARNING_ICON,
+              {{kSaveId, save.c_str()}, {kDiscardId, discard.c_str()}, {IDCANCEL, cancel.c_str()}}, kSaveId)) {
+    case kSaveId: return CloseAnswer::Save;
+    case kDiscardId: return CloseAnswer::Discard;
+    default: return CloseAnswer::Cancel;
+  }
+}
+
+bool Win32PlatformServices::AskYesNo(const std::string& question) {
+  const std::wstring yes = Wide(kYesButton), no = Wide(kNoButton);
+  return Ask(window_, question, TD_INFORMATION_ICON, {{IDYES, yes.c_str()}, {IDCANCEL, no.c_str()}}, IDYES) == IDYES;
+}
+
+// Each job has a timer of its own on the window, ended when it is due.
+void Win32PlatformServices::CallLater(int milliseconds, std::function<void()> job) {
+  const UINT_PTR timer = ++lastTimer_;
+  if (!SetTimer(window_, timer, static_cast<UINT>(milliseconds), TimerDue)) return;
+  jobs_[timer] = std::move(job);
+}
+
+void CALLBACK Win32PlatformServices::TimerDue(HWND window, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(window, timer);
+  const auto found = jobs_.find(timer);
+  if (found == jobs_.end()) return;
+  const std::function<void()> job = std::move(found->second);
+  jobs_.erase(found);
+  job();
 }
 
 }  // namespace document::win32

@@ -1,6 +1,8 @@
 // The commands on the Windows form: keys typed while any of the form's controls has the focus
 // (a message hook sees them before the control does), the menu that a right click on the
-// form's background opens, and the same entries at the end of the form's system menu.
+// form's background opens, and the same entries at the end of the form's system menu; the
+// question before the form closes with unsaved changes (WM_CLOSE, whatever sent it, and the
+// end of the session); the title that names the picture.
 #include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
@@ -8,14 +10,16 @@
 #include "FormWindow.h"
 #include "Win32PlatformServices.h"
 #include "WideText.h"
-#include "document/PictureCommands.h"
 #include "document/WindowCommands.h"
+#include "document/WindowDocument.h"
 
 namespace document::win32 {
 namespace {
 
 // Posted to the form by the key hook: run the command in wParam once the key's message is done.
 constexpr UINT kRunCommand = WM_APP + 0x4B0;
+// Posted once the commands are attached: the message loop runs and the window shows.
+constexpr UINT kStarted = WM_APP + 0x4B1;
 // Menu ids; the system menu keeps the four low bits of its ids for itself.
 constexpr UINT kFirstMenuId = 0x1000;
 constexpr UINT kMenuIdStep = 0x10;
@@ -42,6 +46,12 @@ void AppendCommands(HMENU menu) {
   }
 }
 
+// Greys the entries of the commands that would do nothing now.
+void GreyUnavailable(HMENU menu, PictureCommands& commands) {
+  for (const CommandEntry& entry : kCommandMenu)
+    EnableMenuItem(menu, MenuId(entry.command), MF_BYCOMMAND | (commands.Available(entry.command) ? MF_ENABLED : MF_GRAYED));
+}
+
 // Ctrl with a letter, without Alt (Ctrl+Alt is AltGr, which types characters).
 std::optional<Command> CommandOfKey(WPARAM key) {
   if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0) return std::nullopt;
@@ -54,13 +64,19 @@ std::optional<Command> CommandOfKey(WPARAM key) {
 class Win32WindowCommands final : public WindowCommands {
  public:
   Win32WindowCommands(ui::TForm& form, HWND window, ui::TImage& area, ui::TButton& clearButton)
-      : form_(form), window_(window), recorder_(area, clearButton), platform_(window), commands_(recorder_, platform_) {
+      : form_(form),
+        window_(window),
+        platform_(window),
+        document_(area, clearButton, platform_, RecoveryFolder::DefaultLocation()) {
     instance_ = this;
+    document_.OnStateChange = [this] { ShowTitle(); };
     keyHook_ = SetWindowsHookExW(WH_GETMESSAGE, KeyHook, nullptr, GetCurrentThreadId());
     SetWindowSubclass(window_, FormProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
     HMENU system = GetSystemMenu(window_, FALSE);
     AppendMenuW(system, MF_SEPARATOR, 0, nullptr);
     AppendCommands(system);
+    ShowTitle();
+    PostMessageW(window_, kStarted, 0, 0);
   }
 
   ~Win32WindowCommands() override {
@@ -69,7 +85,7 @@ class Win32WindowCommands final : public WindowCommands {
     instance_ = nullptr;
   }
 
-  PictureCommands& Commands() override { return commands_; }
+  PictureCommands& Commands() override { return document_.Commands(); }
 
  private:
   static LRESULT CALLBACK KeyHook(int code, WPARAM removal, LPARAM lParam) {
@@ -88,11 +104,22 @@ class Win32WindowCommands final : public WindowCommands {
     auto& commands = *reinterpret_cast<Win32WindowCommands*>(self);
     switch (msg) {
       case kRunCommand:
-        commands.commands_.Run(static_cast<Command>(wParam));
+        commands.Commands().Run(static_cast<Command>(wParam));
         return 0;
+      case kStarted:
+        commands.document_.Started();
+        return 0;
+      case WM_CLOSE:
+        if (!commands.document_.MayClose()) return 0;
+        break;
+      case WM_QUERYENDSESSION:
+        return commands.document_.MayClose() ? TRUE : FALSE;
+      case WM_INITMENUPOPUP:
+        if (HIWORD(lParam)) GreyUnavailable(reinterpret_cast<HMENU>(wParam), commands.Commands());
+        break;
       case WM_SYSCOMMAND:
         if (const auto command = CommandOfMenuId(static_cast<UINT>(wParam & 0xFFF0))) {
-          commands.commands_.Run(*command);
+          commands.Commands().Run(*command);
           return 0;
         }
         break;
@@ -113,26 +140,31 @@ class Win32WindowCommands final : public WindowCommands {
   // The menu opens on the background only: the controls that the form paints itself (the
   // drawing area, tool buttons, headings) get their right clicks through the form too.
   void OnRightRelease(POINT client) {
-    if (recorder_.DragInProgress()) return;
+    if (document_.Recorder().DragInProgress()) return;
     for (const ui::TControl* control : form_.Controls())
       if (control->Visible() && control->BoundsRect().Contains(client.x, client.y)) return;
     HMENU menu = CreatePopupMenu();
     AppendCommands(menu);
+    GreyUnavailable(menu, Commands());
     POINT screen = client;
     ClientToScreen(window_, &screen);
     const UINT chosen = static_cast<UINT>(
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x, screen.y, 0, window_, nullptr));
     DestroyMenu(menu);
-    if (const auto command = CommandOfMenuId(chosen)) commands_.Run(*command);
+    if (const auto command = CommandOfMenuId(chosen)) Commands().Run(*command);
+  }
+
+  void ShowTitle() {
+    const std::string title = Commands().Title();
+    if (form_.Caption() != title) form_.SetCaption(title);
   }
 
   static inline Win32WindowCommands* instance_ = nullptr;  // the key hook's window
   ui::TForm& form_;
   HWND window_;
   HHOOK keyHook_ = nullptr;
-  ChangeRecorder recorder_;
   Win32PlatformServices platform_;
-  PictureCommands commands_;
+  WindowDocument document_;
 };
 
 }  // namespace

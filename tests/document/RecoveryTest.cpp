@@ -1,0 +1,159 @@
+// The recovery copy: written about a second after a change, removed when the picture is
+// unchanged again or the program ends normally, offered back after a program that left one,
+// never taken from a program that still runs, and set aside when it cannot be read.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "ScriptedPlatform.h"
+#include "WindowHistory.h"
+#include "document/FileAccess.h"
+#include "document/WindowDocument.h"
+
+namespace documenttest {
+namespace {
+
+namespace fs = std::filesystem;
+using document::Command;
+
+constexpr const char* kDrag = "slide TrackBar1 4\nclick obdlznik\ndown left 30 40\nmove 200 150\nup left 200 150";
+
+std::vector<fs::path> CopiesIn(const fs::path& folder, const char* extension = ".bmp") {
+  std::vector<fs::path> copies;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == extension) copies.push_back(entry.path());
+  return copies;
+}
+
+graphics::TBitmap ReadCopy(const fs::path& path) {
+  const auto decoded = document::DecodeBmp(document::ReadWholeFile(path.string()).bytes, 608, 496);
+  if (!decoded || !decoded->problem.empty()) return {};
+  return document::AsBitmap(decoded->image);
+}
+
+// One program's window, drawing area and recovery, over a state folder that outlives it.
+struct Program {
+  explicit Program(const fs::path& state) : document(*h.window->Image1, *h.window->zmaz, platform, state.string()) {
+    platform.closeAnswer = document::CloseAnswer::Discard;
+  }
+  WindowHistory h;
+  ScriptedPlatform platform;
+  document::WindowDocument document;
+};
+
+// The writer works on a thread of its own: its copy shows up soon, not at once.
+::testing::AssertionResult CopyShowsUp(const fs::path& folder, const graphics::TBitmap& expected) {
+  for (int wait = 0; wait < 500; ++wait) {
+    const auto copies = CopiesIn(folder);
+    if (copies.size() == 1 && SamePixels(ReadCopy(copies.front()), expected)) return ::testing::AssertionSuccess();
+    usleep(10000);
+  }
+  return ::testing::AssertionFailure() << CopiesIn(folder).size() << " copies, none with the picture, after 5 s";
+}
+
+class Recovery : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state = fs::temp_directory_path() /
+            ("kresbar-recovery-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(state);
+  }
+  void TearDown() override { fs::remove_all(state); }
+  fs::path state;
+};
+
+TEST_F(Recovery, TheCopyFollowsTheChangedPictureUntilANormalEnd) {
+  Program program(state);
+  program.h.Play(kDrag);
+  EXPECT_TRUE(CopiesIn(state).empty()) << "nothing is written before the delay";
+  ASSERT_EQ(program.platform.timers.size(), 1u);
+  program.h.Play("click zmaz");
+  EXPECT_EQ(program.platform.timers.size(), 1u) << "steps within the delay wait for the same write";
+  program.platform.RunTimers();
+  EXPECT_TRUE(CopyShowsUp(state, program.h.Picture()));
+  EXPECT_TRUE(program.document.MayClose());
+  EXPECT_TRUE(CopiesIn(state).empty()) << "a normal end removes the copy";
+}
+
+TEST_F(Recovery, ALeftCopyIsOfferedBackAsAChangedPictureWithoutAName) {
+  graphics::TBitmap drawn;
+  {
+    Program crashing(state);
+    crashing.h.Play(kDrag);
+    crashing.platform.RunTimers();
+    drawn.Assign(crashing.h.Picture());
+    ASSERT_TRUE(CopyShowsUp(state, drawn));
+    Program beside(state);
+    beside.document.Started();
+    EXPECT_TRUE(beside.platform.questions.empty()) << "a running program's copy is never offered";
+    // What a crash leaves: the copy, under the name of a program whose lock nobody holds.
+    fs::copy_file(CopiesIn(state).front(), state / "recovery-1-1.bmp");
+  }
+  Program next(state);
+  EXPECT_TRUE(next.platform.questions.empty()) << "not asked before the window shows";
+  // A file opened before the question (one named on the command line) lends the copy no name.
+  const fs::path opened = state.string() + "-opened.bmp";
+  next.platform.saveAnswer = document::SaveChoice{opened.string(), document::FileFormat::Bmp};
+  next.document.Commands().Run(Command::Save);
+  fs::remove(opened);
+  next.document.Started();
+  ASSERT_EQ(next.platform.questions.size(), 1u);
+  EXPECT_EQ(next.platform.questions[0].rfind("Obnoviť neuložený obrázok z ", 0), 0u) << next.platform.questions[0];
+  EXPECT_TRUE(SamePixels(next.h.Picture(), drawn));
+  EXPECT_TRUE(next.document.Commands().Changed());
+  EXPECT_EQ(next.document.Commands().Title(), "*PelunkaKresli") << "a recovered picture inherits no file name";
+  EXPECT_FALSE(next.document.Commands().CurrentFile());
+  EXPECT_FALSE(fs::exists(state / "recovery-1-1.bmp")) << "the copy became this program's own";
+  next.document.Commands().Run(Command::Undo);
+  EXPECT_TRUE(SamePixels(next.h.Picture(), graphics::TBitmap(608, 496))) << "the recovery is one step";
+}
+
+TEST_F(Recovery, NoDeletesTheLeftCopyAndAnUnreadableOneIsSetAside) {
+  fs::create_directories(state);
+  std::ofstream(state / "recovery-1-1.bmp") << "not a picture";
+  {
+    Program asked(state);
+    asked.platform.yesAnswer = false;
+    asked.document.Started();
+    EXPECT_EQ(asked.platform.questions.size(), 1u);
+  }
+  EXPECT_TRUE(CopiesIn(state).empty());
+
+  std::ofstream(state / "recovery-2-2.bmp") << "not a picture";
+  Program program(state);
+  program.document.Started();
+  ASSERT_EQ(program.platform.errors.size(), 1u);
+  EXPECT_EQ(program.platform.errors[0].rfind(document::kRecoveryUnreadable, 0), 0u) << program.platform.errors[0];
+  EXPECT_EQ(CopiesIn(state, ".unreadable").size(), 1u);
+  EXPECT_TRUE(SamePixels(program.h.Picture(), graphics::TBitmap(608, 496)));
+}
+
+TEST_F(Recovery, UndoBackToTheUnchangedPictureRemovesTheCopy) {
+  Program program(state);
+  program.h.Play(kDrag);
+  program.platform.RunTimers();
+  ASSERT_TRUE(CopyShowsUp(state, program.h.Picture()));
+  program.document.Commands().Run(Command::Undo);
+  program.platform.RunTimers();
+  for (int wait = 0; wait < 500 && !CopiesIn(state).empty(); ++wait) usleep(10000);
+  EXPECT_TRUE(CopiesIn(state).empty());
+}
+
+TEST_F(Recovery, AFolderThatCannotHoldCopiesTurnsRecoveryOffSayingSoOnce) {
+  fs::create_directories(state);
+  std::ofstream(state / "file") << "x";
+  Program program(state / "file" / "kresbar");
+  EXPECT_TRUE(program.platform.errors.empty()) << "nothing is said before there is something to keep";
+  program.h.Play(kDrag);
+  program.h.Play(kDrag);
+  ASSERT_EQ(program.platform.errors.size(), 1u);
+  EXPECT_EQ(program.platform.errors[0].rfind(document::kRecoveryOff, 0), 0u) << program.platform.errors[0];
+  EXPECT_TRUE(program.platform.timers.empty());
+}
+
+}  // namespace
+}  // namespace documenttest
