@@ -6,6 +6,10 @@
 # stop_process PID: ends a process of the test (none when PID is empty) and waits for it.
 # find_window NAME [SECONDS]: prints the first visible window whose name matches the
 # pattern NAME, waiting SECONDS (20) for one; returns 1, printing nothing, if none shows.
+# answer_close_question PID [SECONDS]: while PID runs, waits SECONDS (20) for the question
+# that a window with unsaved changes asks before it closes, and answers "Neuložiť" (Alt+N).
+# The programs started after start_xvfb keep their recovery copies in WORKDIR/state, a folder
+# of this run's own that starts empty, so that no copy left by one run reaches another.
 xvfb_pid=""
 
 # A server given -displayfd tries the numbers' sockets before it takes a number's lock, and in
@@ -14,6 +18,9 @@ xvfb_pid=""
 start_xvfb() {
   local work=$1 size=${2:-1600x1000x24} first=$((100 + RANDOM % 400)) n
   mkdir -p "$work"
+  rm -rf "$work/state"
+  mkdir -p "$work/state"
+  export XDG_STATE_HOME="$work/state"
   for n in $(seq "$first" 499) $(seq 100 "$((first - 1))"); do
     [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 "$size" -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -57,4 +64,20 @@ find_window() {
     sleep 0.2
   done
   return 1
+}
+
+answer_close_question() {
+  local pid=$1 tries=$((${2:-20} * 5)) question
+  for _ in $(seq "$tries"); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    question=$(xdotool search --onlyvisible --name '^kresbar$' 2>/dev/null | head -n 1) || true
+    if [ -n "$question" ]; then
+      sleep 0.5
+      xdotool windowactivate "$question" 2>/dev/null || xdotool windowfocus "$question" 2>/dev/null || true
+      xdotool key --window "$question" alt+n 2>/dev/null || true
+      xdotool key alt+n 2>/dev/null || true
+      return 0
+    fi
+    sleep 0.2
+  done
 }

@@ -59,14 +59,25 @@ bool IsCopyName(const std::string& name) {
          name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
 }
 
+// A program that ended with nothing to keep leaves only its lock file.
+bool IsLockOfEndedProgramWithoutCopy(const fs::path& path) {
+  if (path.extension() != kLockExtension || Utf8Of(path.filename()).rfind(kPrefix, 0) != 0) return false;
+  fs::path copy = path;
+  copy.replace_extension(kCopyExtension);
+  std::error_code error;
+  return !fs::exists(copy, error) && !ProcessLock::Held(Utf8Of(path));
+}
+
 }  // namespace
 
 std::string RecoveryFolder::DefaultLocation() {
 #ifdef _WIN32
+  if (const wchar_t* chosen = _wgetenv(L"KRESBAR_STATE_DIR"); chosen && *chosen) return Utf8Of(fs::path(chosen));
   const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
   if (!local || !*local) return {};
   return Utf8Of(fs::path(local) / L"kresbar");
 #else
+  if (const char* chosen = std::getenv("KRESBAR_STATE_DIR"); chosen && *chosen) return chosen;
   const char* state = std::getenv("XDG_STATE_HOME");
   if (state && state[0] == '/') return std::string(state) + "/kresbar";
   const char* home = std::getenv("HOME");
@@ -98,6 +109,7 @@ std::optional<RecoveryCopy> RecoveryFolder::FindLeftCopy() const {
   std::error_code error;
   for (fs::directory_iterator entry(PathOf(folder_), error), end; !error && entry != end; entry.increment(error)) {
     const fs::path& path = entry->path();
+    if (IsLockOfEndedProgramWithoutCopy(path)) fs::remove(path, error);
     if (!IsCopyName(Utf8Of(path.filename())) || Utf8Of(path) == copyPath_ || ProcessLock::Held(LockOf(path))) continue;
     const RecoveryCopy copy{Utf8Of(path), WrittenAt(path)};
     if (!newest || copy.writtenAt > newest->writtenAt) newest = copy;

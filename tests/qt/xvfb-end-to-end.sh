@@ -83,8 +83,10 @@ echo "window background: #$window_colour"
 kill -0 "$program_pid"                                   # still running after all of it
 if [ "$differing" != "0" ] || [ "$window_colour" != "B1C2FC" ]; then exit 1; fi
 
-# The close request as a window manager sends it when the user clicks the close box.
+# The close request as a window manager sends it when the user clicks the close box; the
+# drawing is not saved, so the program asks first.
 "$close_window" "$window"
+answer_close_question "$program_pid" 10
 timeout 10 tail --pid="$program_pid" -f /dev/null || { echo "the program did not end when its window was closed"; exit 1; }
 status=0
 wait "$program_pid" || status=$?

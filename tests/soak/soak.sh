@@ -130,6 +130,7 @@ rss_peak=$(memory VmHWM)
 status=""
 if [ -z "$problem" ]; then
   "$close_window" "$window"
+  answer_close_question "$program_pid" 10
   if timeout 20 tail --pid="$program_pid" -f /dev/null; then
     wait "$program_pid"; status=$?
     [ "$status" -eq 0 ] || problem="the program ended with exit status $status when closed"

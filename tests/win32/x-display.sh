@@ -7,7 +7,12 @@ readonly CLIENT_X=558 CLIENT_Y=134 CLIENT_W=924 CLIENT_H=534
 # start_display OUT starts a virtual X server of 1600 x 900 on a free display number (see
 # ../xvfb-server.sh), exports DISPLAY and sets xvfb_pid (the caller's EXIT trap ends it).
 source "$(dirname "${BASH_SOURCE[0]}")/../xvfb-server.sh"
-start_display() { start_xvfb "$1" 1600x900x24; }
+# The Windows program takes its state folder from KRESBAR_STATE_DIR, as a Windows path (wine
+# sets LOCALAPPDATA itself): the same folder of this run's own.
+start_display() {
+  start_xvfb "$1" 1600x900x24 || return 1
+  export KRESBAR_STATE_DIR="Z:${XDG_STATE_HOME//\//\\}\\kresbar"
+}
 
 # settled_screenshot PNG: a screenshot of the whole screen taken once it has stopped changing
 # for a second (a program under emulation on a busy machine may still be painting); after

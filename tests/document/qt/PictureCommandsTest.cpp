@@ -119,6 +119,10 @@ class PictureCommandsTest : public QObject {
 
  private slots:
   void initTestCase() {
+    // A state folder of this run's own: no recovery copy of another run is offered here.
+    static QTemporaryDir stateFolder;
+    QVERIFY(stateFolder.isValid());
+    qputenv("KRESBAR_STATE_DIR", stateFolder.path().toUtf8());
     StartProgram();
     platno::TPelunkaKresli& form = Form();
     commands = document::AttachWindowCommands(form, *form.Image1, *form.zmaz);

@@ -18,7 +18,8 @@ struct RecoveryCopy {
 
 class RecoveryFolder {
  public:
-  // $XDG_STATE_HOME/kresbar, else ~/.local/state/kresbar; %LOCALAPPDATA%\kresbar on Windows.
+  // $XDG_STATE_HOME/kresbar, else ~/.local/state/kresbar; %LOCALAPPDATA%\kresbar on Windows;
+  // $KRESBAR_STATE_DIR itself when set (scripts and tests give each run a folder of its own).
   // Empty when the environment names no such folder.
   static std::string DefaultLocation();
 
