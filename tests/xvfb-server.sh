@@ -6,6 +6,8 @@
 # stop_process PID: ends a process of the test (none when PID is empty) and waits for it.
 # find_window NAME [SECONDS]: prints the first visible window whose name matches the
 # pattern NAME, waiting SECONDS (20) for one; returns 1, printing nothing, if none shows.
+# start_program_window PROGRAM WORKDIR: the Linux program on a server of its own, its window
+# shown; sets program_pid and window (below).
 xvfb_pid=""
 
 # A server given -displayfd tries the numbers' sockets before it takes a number's lock, and in
@@ -57,4 +59,22 @@ find_window() {
     sleep 0.2
   done
   return 1
+}
+
+# start_program_window PROGRAM WORKDIR: starts a server (start_xvfb WORKDIR), then PROGRAM on it
+# as a user's desktop would (no platform forced), its output in WORKDIR/program.log, and waits
+# for its window "PelunkaKresli"; sets program_pid and window. An EXIT trap ends both. When no
+# window shows, says so with the program's output on stderr and returns 1.
+start_program_window() {
+  local program=$1 work=$2
+  program_pid=""
+  trap 'stop_process "$program_pid"; stop_xvfb' EXIT
+  start_xvfb "$work" || return 1
+  env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  if ! window=$(find_window '^PelunkaKresli$'); then
+    echo "the window did not show: $(cat "$work/program.log")" >&2
+    return 1
+  fi
+  sleep 0.5  # the first paint
 }
