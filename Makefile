@@ -2,7 +2,7 @@
 # the set of Debian packages it needs (scripts/install-deps): make run only what building
 # and running the Linux program needs, make test everything.
 .PHONY: deps deps-run deps-package deps-windows deps-bench deps-fuzz deps-test \
-	program build windows windows64 asan package test run bench fuzz soak clean
+	program build windows windows64 asan package test check run bench fuzz soak clean
 
 JOBS ?= $(shell nproc)
 
@@ -49,6 +49,11 @@ package: deps-package
 test: deps-test windows windows64 build asan package
 	ctest --test-dir build/asan --output-on-failure -j $(JOBS)
 	ctest --test-dir build/linux --output-on-failure -j $(JOBS)
+
+# The inner loop: the Linux tree built, then only its unit and replay tests (the ctest labels
+# unit and replay; docs/testing.md). make test stays the whole truth.
+check: build
+	ctest --preset check -j $(JOBS)
 
 run: program
 	./build/program/src/kresbar/kresbar

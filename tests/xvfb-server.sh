@@ -8,6 +8,8 @@
 # pattern NAME, waiting SECONDS (20) for one; returns 1, printing nothing, if none shows.
 # answer_close_question PID [SECONDS]: while PID runs, waits SECONDS (20) for the question
 # that a window with unsaved changes asks before it closes, and answers "Neuložiť" (Alt+N).
+# start_program_window PROGRAM WORKDIR: the Linux program on a server of its own, its window
+# shown; sets program_pid and window (below).
 # The programs started after start_xvfb keep their recovery copies in WORKDIR/state, a folder
 # of this run's own that starts empty, so that no copy left by one run reaches another.
 xvfb_pid=""
@@ -73,11 +75,28 @@ answer_close_question() {
     question=$(xdotool search --onlyvisible --name '^kresbar$' 2>/dev/null | head -n 1) || true
     if [ -n "$question" ]; then
       sleep 0.5
-      xdotool windowactivate "$question" 2>/dev/null || xdotool windowfocus "$question" 2>/dev/null || true
-      xdotool key --window "$question" alt+n 2>/dev/null || true
+      xdotool windowfocus "$question" 2>/dev/null || true
       xdotool key alt+n 2>/dev/null || true
       return 0
     fi
     sleep 0.2
   done
+}
+
+# start_program_window PROGRAM WORKDIR: starts a server (start_xvfb WORKDIR), then PROGRAM on it
+# as a user's desktop would (no platform forced), its output in WORKDIR/program.log, and waits
+# for its window "PelunkaKresli"; sets program_pid and window. An EXIT trap ends both. When no
+# window shows, says so with the program's output on stderr and returns 1.
+start_program_window() {
+  local program=$1 work=$2
+  program_pid=""
+  trap 'stop_process "$program_pid"; stop_xvfb' EXIT
+  start_xvfb "$work" || return 1
+  env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  if ! window=$(find_window '^PelunkaKresli$'); then
+    echo "the window did not show: $(cat "$work/program.log")" >&2
+    return 1
+  fi
+  sleep 0.5  # the first paint
 }

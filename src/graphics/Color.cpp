@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "text/AsciiCase.h"
+
 namespace graphics {
 namespace {
 
@@ -105,16 +107,6 @@ SystemColorProvider& Provider() {
   return provider;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIdent(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::span<const NamedColor> StandardColors() { return kStandardColors; }
@@ -122,10 +114,10 @@ std::span<const NamedColor> StandardColors() { return kStandardColors; }
 // Colour names are identifiers, and identifiers compare without regard to case.
 std::optional<TColor> IdentToColor(std::string_view ident) {
   for (const NamedColor& c : kStandardColors) {
-    if (SameIdent(c.name, ident)) return c.value;
+    if (text::EqualIgnoringAsciiCase(c.name, ident)) return c.value;
   }
-  if (SameIdent(ident, "clNone")) return clNone;
-  if (SameIdent(ident, "clDefault")) return clDefault;
+  if (text::EqualIgnoringAsciiCase(ident, "clNone")) return clNone;
+  if (text::EqualIgnoringAsciiCase(ident, "clDefault")) return clDefault;
   return std::nullopt;
 }
 

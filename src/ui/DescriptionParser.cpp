@@ -1,19 +1,11 @@
 #include "DescriptionParser.h"
 
 #include "DescriptionLexer.h"
+#include "text/AsciiCase.h"
 #include "ui/DescriptionReader.h"
 
 namespace ui::description {
 namespace {
-
-bool SameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 class Parser {
  public:
@@ -35,7 +27,7 @@ class Parser {
   }
 
   bool AtKeyword(std::string_view keyword) const {
-    return token_.kind == Token::Kind::Name && SameWord(token_.text, keyword);
+    return token_.kind == Token::Kind::Name && text::EqualIgnoringAsciiCase(token_.text, keyword);
   }
   bool AtMark(char mark) const { return token_.kind == Token::Kind::Mark && token_.text[0] == mark; }
 

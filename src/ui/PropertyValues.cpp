@@ -1,9 +1,9 @@
 #include "PropertyValues.h"
 
-#include <cctype>
 #include <limits>
 
 #include "graphics/Color.h"
+#include "text/AsciiCase.h"
 #include "text/QuotedWord.h"
 #include "ui/Exceptions.h"
 #include "ui/Form.h"
@@ -25,18 +25,11 @@ std::string Describe(const PropertyValue& v) {
   throw EPropertyError(Describe(v) + ": " + expected + " expected");
 }
 
-bool SameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 TFontStyles FontStyle(const std::string& name, const PropertyValue& v) {
   static constexpr std::pair<std::string_view, TFontStyles> kStyles[] = {
       {"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}};
   for (const auto& [word, style] : kStyles)
-    if (SameWord(word, name)) return style;
+    if (text::EqualIgnoringAsciiCase(word, name)) return style;
   throw EPropertyError(name + " in " + Describe(v) + ": a font style expected");
 }
 
@@ -50,8 +43,8 @@ int AsInt(const PropertyValue& v) {
 
 bool AsBool(const PropertyValue& v) {
   const auto* id = std::get_if<Identifier>(&v);
-  if (id && SameWord(id->name, "True")) return true;
-  if (id && SameWord(id->name, "False")) return false;
+  if (id && text::EqualIgnoringAsciiCase(id->name, "True")) return true;
+  if (id && text::EqualIgnoringAsciiCase(id->name, "False")) return false;
   Unfit(v, "True or False");
 }
 

@@ -1,5 +1,5 @@
 // The integer ellipse: its inside and its outline with 1-pixel and wide pens, against the
-// examples of GDI-RULES.md and pictures observed from GDI, plus the invariants every
+// examples of docs/pixel-rules.md and pictures observed from GDI, plus the invariants every
 // ellipse keeps (each pixel once, clipping, symmetry) and extreme boxes.
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ struct PictureCase {
   std::vector<std::string> art;
 };
 
-// From GDI-RULES.md: Ellipse(0,0,11,7), the 3 by 3 plus and the 4 by 4 box minus its corners.
+// From docs/pixel-rules.md: Ellipse(0,0,11,7), the 3 by 3 plus and the 4 by 4 box minus its corners.
 // The others were observed by drawing them with GDI under wine (Ellipse on a 32-bit DIB
 // section, a cosmetic pen for width 1 and a geometric round pen for the others, a solid
 // brush) and copying the picture out as it came.

@@ -47,7 +47,7 @@ void PrintTo(const LineCase& c, std::ostream* os) {
   *os << c.name << ": (" << c.a.X << ", " << c.a.Y << ") to (" << c.b.X << ", " << c.b.Y << ")";
 }
 
-// GDI-RULES.md's examples, and one row per octant with its reverse.
+// The examples of docs/pixel-rules.md, and one row per octant with its reverse.
 const LineCase kLineCases[] = {
     {"rules_x_major", {0, 0}, {10, 3}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 2}, {7, 2}, {8, 2}, {9, 3}}},
     {"rules_y_major", {0, 0}, {3, 10}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 6}, {2, 7}, {2, 8}, {3, 9}}},

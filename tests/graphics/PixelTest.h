@@ -1,6 +1,6 @@
 #pragma once
 // Helpers for pixel tests: the pixels of a bitmap that differ from a background, as points
-// or as a picture of characters, and GDI's line as GDI-RULES.md states it.
+// or as a picture of characters, and GDI's line as docs/pixel-rules.md states it.
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -64,7 +64,7 @@ inline bool SamePixels(const TBitmap& a, const TBitmap& b) {
   return a.Width() == b.Width() && a.Height() == b.Height() && Difference(a, b).IsEmpty();
 }
 
-// GDI's 1-pixel line, unclipped, written straight from GDI-RULES.md: Bresenham with the
+// GDI's 1-pixel line, unclipped, written straight from docs/pixel-rules.md: Bresenham with the
 // error starting at 2 dminor - dmajor, the minor coordinate stepping when error + bias > 0,
 // bias 1 in octants 3, 5, 6 and 8; |dmajor| pixels, the end point left out.
 inline std::vector<std::pair<std::int64_t, std::int64_t>> GdiLine(std::int64_t x1, std::int64_t y1, std::int64_t x2,

@@ -39,7 +39,7 @@ TEST(Rectangle, OutlineAndInsideAsInTheRules) {
                         }));
 }
 
-// GDI-RULES.md's wide-pen example: the inside is the rectangle minus the outline's bands,
+// The wide-pen example of docs/pixel-rules.md: the inside is the rectangle minus the outline's bands,
 // and the two never overlap or leave a gap.
 TEST(Rectangle, WidePenInsideMeetsTheBands) {
   Picture p(40, 18);
@@ -63,7 +63,7 @@ TEST(Rectangle, WidePenInsideMeetsTheBands) {
     for (std::int32_t y = 8 - outer; y <= 23 + inner; ++y) {
       for (std::int32_t x = 10 - outer; x <= 30 + inner; ++x) {
         const bool band = x <= 10 + inner || x >= 30 - outer || y <= 8 + inner || y >= 23 - outer;
-        if (band) continue;  // the corners of the band are rounded: GDI-RULES and the wide-pen tests
+        if (band) continue;  // the band's corners are rounded: see the wide-pen tests
         EXPECT_EQ(q.bitmap.PixelAt(x, y), kBrush) << "width " << w << " at " << x << "," << y;
       }
     }

@@ -13,16 +13,6 @@ std::string Trimmed(const std::string& s) {
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-std::vector<std::string> Split(const std::string& s, char separator) {
-  std::vector<std::string> parts;
-  std::stringstream in(s);
-  for (std::string part; std::getline(in, part, separator);) {
-    part = Trimmed(part);
-    if (!part.empty()) parts.push_back(part);
-  }
-  return parts;
-}
-
 // Events separated by ',' outside parentheses: "a.OnClick, b.OnMouseUp(left,*)".
 std::vector<std::string> SplitEvents(const std::string& s) {
   std::vector<std::string> events;
@@ -60,10 +50,10 @@ Row ReadRow(const std::string& text, int line) {
   Row row;
   row.line = line;
   row.input = columns[0];
-  for (const std::string& step : Split(columns[0], ';')) {
-    const auto words = Words(step);
-    if (words.size() < 2) throw std::runtime_error("line " + std::to_string(line) + ": a step wants a verb and a control");
-    row.steps.push_back({words[0], words[1], {words.begin() + 2, words.end()}});
+  try {
+    row.actions = ParseUserActions(row.input);
+  } catch (const ActionError& error) {
+    throw std::runtime_error("line " + std::to_string(line) + ": " + error.what());
   }
   row.events = SplitEvents(columns[1]);
   for (const std::string& check : Words(columns[2])) {

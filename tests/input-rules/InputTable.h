@@ -5,16 +5,7 @@
 //   view LIST ROWS                  the rows of LIST shown whole: a page for its page keys
 //   INPUT | EVENTS | AFTER          a row; '#' starts a comment
 //
-// INPUT is steps separated by ';':
-//   click NAME [right|middle]       a click in the middle of a control
-//   dclick NAME                     a left double click there
-//   press NAME X Y / move NAME X Y / release NAME X Y   the left button, X, Y in the control
-//   key NAME KEY                    the focus to NAME, KEY pressed and released: Space, Return,
-//                                   Left, Right, Up, Down, PageUp, PageDown, Home, End, a
-//                                   letter A..Z, or ctrl+KEY
-//   row LIST I [right] / drow LIST I   a click / double click on entry I of a colour list
-//   channel SLIDER V [right|middle] a click in the slider's channel at the place of value V
-//   drag SLIDER V1 V2 ...           the thumb pressed at V1 and dragged a value at a time
+// INPUT is user actions separated by ';', in the language of UserActions.h.
 // EVENTS: "Name.Event[=value]" separated by ','; '*' matches anything in them.
 // AFTER: checks separated by ' ': checked=RADIO, focus=NAME, LIST=CAPTION (or none),
 // SLIDER=POSITION.
@@ -23,18 +14,14 @@
 #include <string>
 #include <vector>
 
-namespace inputrules {
+#include "UserActions.h"
 
-struct Step {
-  std::string verb;
-  std::string control;
-  std::vector<std::string> args;
-};
+namespace inputrules {
 
 struct Row {
   int line = 0;
   std::string input;  // as written, the row's name
-  std::vector<Step> steps;
+  std::vector<UserAction> actions;
   std::vector<std::string> events;
   std::map<std::string, std::string> after;
 };

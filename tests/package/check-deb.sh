@@ -86,28 +86,24 @@ missing_libraries=$(ldd "$program" | grep 'not found' || true)
 # The installed program on an X server of our own: its window where the description puts it,
 # in the window's colour, with the class the desktop entry names; closed, it ends with 0.
 source "$(dirname "$0")/../xvfb-server.sh"
-program_pid=""
-cleanup() { stop_process "$program_pid"; stop_xvfb; }
-trap cleanup EXIT
-start_xvfb "$work"
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-if ! window=$(find_window '^PelunkaKresli$'); then
-  fail "the installed program showed no window: $(cat "$work/program.log")"
+source "$(dirname "$0")/../window-places/window-places.sh"
+if ! start_program_window "$program" "$work" 2>"$work/start.log"; then
+  fail "the installed program: $(cat "$work/start.log")"
   exit 1
 fi
-sleep 0.5
 geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
   /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}')
 echo "window: $geometry"
-[ "$geometry" = "924x534+558+134" ] || fail "the window is at $geometry, not 924x534+558+134"
+expected_geometry="${CLIENT_W}x${CLIENT_H}+$CLIENT_X+$CLIENT_Y"
+[ "$geometry" = "$expected_geometry" ] || fail "the window is at $geometry, not $expected_geometry"
 wm_class=$(xprop -id "$window" WM_CLASS)
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ "$wm_class" == *"\"$startup_class\""* ]] ||
   fail "the window's $wm_class does not match the entry's StartupWMClass=$startup_class"
 import -window root "$work/screen.png"
 pixel() { convert "$work/screen.png" -format "%[hex:p{$1,$2}]" info:; }
-[ "$(pixel 843 434)" = B1C2FC ] || fail "the window's colour is #$(pixel 843 434), not #B1C2FC"
+background=$(pixel $((CLIENT_X + 285)) $((CLIENT_Y + 300)))  # between the radio buttons and the drawing area
+[ "$background" = B1C2FC ] || fail "the window's colour is #$background, not #B1C2FC"
 [ "$(pixel 1000 300)" = 000000 ] || fail "the drawing area is #$(pixel 1000 300), not black"
 "$close_window" "$window"
 timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end when its window was closed"

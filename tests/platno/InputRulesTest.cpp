@@ -12,24 +12,8 @@
 namespace {
 
 using inputrules::Row;
-using inputrules::Step;
-
-ui::Key KeyNamed(std::string name) {
-  if (name.rfind("ctrl+", 0) == 0) name = name.substr(5);  // the models read no modifier
-  static const std::map<std::string, ui::Key> keys{
-      {"Space", ui::key::Space}, {"Return", ui::key::Return}, {"Left", ui::key::Left},
-      {"Right", ui::key::Right}, {"Up", ui::key::Up},         {"Down", ui::key::Down},
-      {"PageUp", ui::key::PageUp}, {"PageDown", ui::key::PageDown}, {"Home", ui::key::Home},
-      {"End", ui::key::End}};
-  if (keys.count(name)) return keys.at(name);
-  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return static_cast<ui::Key>(name[0]);
-  throw std::runtime_error("unknown key " + name);
-}
-
-ui::TMouseButton ButtonNamed(const std::vector<std::string>& args, size_t at) {
-  const std::string name = at < args.size() ? args[at] : "left";
-  return name == "right" ? ui::mbRight : name == "middle" ? ui::mbMiddle : ui::mbLeft;
-}
+using inputrules::UserAction;
+using inputrules::Verb;
 
 // Stands for a native control: remembers which control the model last gave the focus.
 class FocusPeer : public ui::ControlPeer {
@@ -59,12 +43,12 @@ class Player {
     for (ui::TControl* control : window_->Controls()) control->SetPeer(nullptr);
   }
 
-  void Play(const Step& step) {
-    ui::TControl* control = Find(step.control);
-    if (auto* button = dynamic_cast<ui::ButtonControl*>(control)) PlayButton(*button, step);
-    else if (auto* slider = dynamic_cast<ui::TTrackBar*>(control)) PlaySlider(*slider, step);
-    else if (auto* list = dynamic_cast<ui::TColorListBox*>(control)) PlayList(*list, step);
-    else throw std::runtime_error("no input for " + step.control);
+  void Play(const UserAction& action) {
+    ui::TControl* control = Find(action.control);
+    if (auto* button = dynamic_cast<ui::ButtonControl*>(control)) PlayButton(*button, action);
+    else if (auto* slider = dynamic_cast<ui::TTrackBar*>(control)) PlaySlider(*slider, action);
+    else if (auto* list = dynamic_cast<ui::TColorListBox*>(control)) PlayList(*list, action);
+    else throw std::runtime_error("no input for " + action.control);
   }
 
   std::vector<std::string> Events() { return trace_->Take(); }
@@ -90,73 +74,78 @@ class Player {
     throw std::runtime_error("no control " + name);
   }
 
-  void PlayButton(ui::ButtonControl& button, const Step& step) {
-    const auto& a = step.args;
-    if (step.verb == "click") {
-      button.UserMouseDown(ButtonNamed(a, 0));
-      button.UserMouseUp(ButtonNamed(a, 0), true);
-    } else if (step.verb == "dclick") {
-      for (int i = 0; i < 2; ++i) {
-        button.UserMouseDown(ui::mbLeft);
-        button.UserMouseUp(ui::mbLeft, true);
+  // The models read no modifier keys: ctrl+KEY reaches them as KEY.
+  void PlayButton(ui::ButtonControl& button, const UserAction& action) {
+    switch (action.verb) {
+      case Verb::Click:
+        button.UserMouseDown(action.button);
+        button.UserMouseUp(action.button, true);
+        break;
+      case Verb::DoubleClick:
+        for (int i = 0; i < 2; ++i) {
+          button.UserMouseDown(ui::mbLeft);
+          button.UserMouseUp(ui::mbLeft, true);
+        }
+        break;
+      case Verb::Press:
+        button.UserMouseDown(action.button);
+        break;
+      case Verb::Release: {
+        const auto [x, y] = *action.at;
+        button.UserMouseUp(action.button, x >= 0 && y >= 0 && x < button.Width() && y < button.Height());
+        break;
       }
-    } else if (step.verb == "press") {
-      button.UserMouseDown(ui::mbLeft);
-    } else if (step.verb == "release") {
-      const int x = std::stoi(a.at(0)), y = std::stoi(a.at(1));
-      button.UserMouseUp(ui::mbLeft, x >= 0 && y >= 0 && x < button.Width() && y < button.Height());
-    } else if (step.verb == "key") {
-      focused_ = button.Name();
-      button.UserKeyDown(KeyNamed(a.at(0)));
-      button.UserKeyUp(KeyNamed(a.at(0)));
-    } else if (step.verb != "move") {
-      throw std::runtime_error("no " + step.verb + " for a button");
+      case Verb::Key:
+        focused_ = button.Name();
+        button.UserKeyDown(action.key.key);
+        button.UserKeyUp(action.key.key);
+        break;
+      case Verb::Move:
+        break;
+      default:
+        throw std::runtime_error("no such action for a button: " + action.control);
     }
   }
 
-  void PlaySlider(ui::TTrackBar& slider, const Step& step) {
-    const auto& a = step.args;
-    if (step.verb == "key") {
+  void PlaySlider(ui::TTrackBar& slider, const UserAction& action) {
+    if (action.verb == Verb::Key) {
       focused_ = slider.Name();
-      slider.UserKeyDown(KeyNamed(a.at(0)));
-    } else if (step.verb == "channel") {
-      const int value = std::stoi(a.at(0));
+      slider.UserKeyDown(action.key.key);
+    } else if (action.verb == Verb::Channel) {
+      const int value = action.values.front();
       const auto part = value > slider.Position()   ? ui::TrackPart::ChannelAfter
                         : value < slider.Position() ? ui::TrackPart::ChannelBefore
                                                     : ui::TrackPart::Thumb;
-      slider.UserMouseDown(ButtonNamed(a, 1), part);
-      slider.UserMouseUp(ButtonNamed(a, 1), 0, 0, 0);
-    } else if (step.verb == "drag") {
+      slider.UserMouseDown(action.button, part);
+      slider.UserMouseUp(action.button, 0, 0, 0);
+    } else if (action.verb == Verb::Drag) {
       slider.UserMouseDown(ui::mbLeft, ui::TrackPart::Thumb);
-      int at = std::stoi(a.at(0));
-      for (size_t i = 1; i < a.size(); ++i) {
-        const int target = std::stoi(a[i]);
+      int at = action.values.front();
+      for (int target : action.values)
         while (at != target) slider.UserMouseMove(at += target > at ? 1 : -1);
-      }
       slider.UserMouseUp(ui::mbLeft, 0, 0, 0);
     } else {
-      throw std::runtime_error("no " + step.verb + " for a slider");
+      throw std::runtime_error("no such action for a slider: " + action.control);
     }
   }
 
-  void PlayList(ui::TColorListBox& list, const Step& step) {
-    const auto& a = step.args;
+  void PlayList(ui::TColorListBox& list, const UserAction& action) {
     ui::ListView& view = views_[list.Name()];
     view.rowsShown = table_.rowsShown.at(list.Name());
-    if (step.verb == "row" || step.verb == "drow") {
-      const int row = std::stoi(a.at(0));
+    if (action.verb == Verb::Row || action.verb == Verb::DoubleRow) {
+      const int row = action.values.front();
       // As the window test does: a row shown not even in part is scrolled into view first.
       if (row < view.topRow || row > view.topRow + view.rowsShown) ShowRow(view, row);
-      for (int i = 0; i < (step.verb == "drow" ? 2 : 1); ++i) {
-        list.UserMouseDown(ButtonNamed(a, 1), row);
-        list.UserMouseUp(ButtonNamed(a, 1), row);
+      for (int i = 0; i < (action.verb == Verb::DoubleRow ? 2 : 1); ++i) {
+        list.UserMouseDown(action.button, row);
+        list.UserMouseUp(action.button, row);
       }
-    } else if (step.verb == "key") {
+    } else if (action.verb == Verb::Key) {
       focused_ = list.Name();
-      list.UserKeyDown(KeyNamed(a.at(0)), view);
+      list.UserKeyDown(action.key.key, view);
       ShowRow(view, list.ItemIndex());
     } else {
-      throw std::runtime_error("no " + step.verb + " for a colour list");
+      throw std::runtime_error("no such action for a colour list: " + action.control);
     }
   }
 
@@ -187,7 +176,7 @@ class InputRules : public testing::TestWithParam<Row> {
 TEST_P(InputRules, RaiseTheTablesEventsAndShowItsState) {
   const Row& row = GetParam();
   Player player(Table());
-  for (const Step& step : row.steps) player.Play(step);
+  for (const UserAction& action : row.actions) player.Play(action);
   const auto events = player.Events();
   EXPECT_TRUE(inputrules::EventsMatch(row.events, events))
       << "line " << row.line << ": " << row.input << "\n  events " << inputrules::Joined(events) << "\n  expected "

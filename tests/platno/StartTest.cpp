@@ -5,12 +5,18 @@
 #include <typeinfo>
 
 #include "WindowFixture.h"
+#include "WindowPlaces.h"
 #include "ui/Controls.h"
 
 namespace platnotest {
 namespace {
 
 using StartTest = WindowTest;
+using window_places::ControlRow;
+using window_places::kClientArea;
+using window_places::kControls;
+
+ui::TRect AsRect(const window_places::Place& p) { return {p.left, p.top, p.left + p.width, p.top + p.height}; }
 
 TEST_F(StartTest, OnlyFormCreateRanWhileTheWindowWasBuilt) {
   EXPECT_EQ(window->calls, std::vector<std::string>{"FormCreate PelunkaKresli"});
@@ -19,59 +25,26 @@ TEST_F(StartTest, OnlyFormCreateRanWhileTheWindowWasBuilt) {
 TEST_F(StartTest, WindowTakesItsStoredSettings) {
   EXPECT_EQ(window->Name(), "PelunkaKresli");
   EXPECT_EQ(window->Caption(), "PelunkaKresli");
-  EXPECT_EQ(window->BoundsRect(), (ui::TRect{558, 134, 558 + 924, 134 + 534}));
-  EXPECT_EQ(window->ClientRect(), (ui::TRect{0, 0, 924, 534}));
+  EXPECT_EQ(window->BoundsRect(), AsRect(kClientArea));
+  EXPECT_EQ(window->ClientRect(), (ui::TRect{0, 0, kClientArea.width, kClientArea.height}));
   EXPECT_EQ(window->Color(), 16564913);
   EXPECT_EQ(window->Font().Name, "Purisa");
   EXPECT_EQ(window->Font().Height, -15);
   EXPECT_EQ(window->Font().Style, ui::fsBold | ui::fsItalic);
 }
 
-struct ControlRow {
-  const char* name;
-  const char* className;
-  int left, top, width, height;
-  const char* caption;
-};
-
-// The controls in the order of the description, which is the order they are created in.
-constexpr ControlRow kControls[] = {
-    {"Image1", "TImage", 296, 24, 608, 496, ""},
-    {"zmaz", "TButton", 6, 488, 125, 35, "zmaz"},
-    {"ColorListBox1", "TColorListBox", 8, 32, 129, 186, ""},
-    {"TrackBar1", "TTrackBar", 8, 224, 125, 48, ""},
-    {"guma", "TButton", 146, 184, 125, 35, "guma"},
-    {"TrackBar2", "TTrackBar", 149, 224, 122, 39, ""},
-    {"pero", "TSpeedButton", 144, 32, 125, 38, "pero"},
-    {"obdlznik", "TSpeedButton", 146, 72, 123, 39, "obdlznik"},
-    {"elipsa", "TSpeedButton", 150, 112, 119, 31, "elipsa"},
-    {"Label1", "TLabel", 6, 8, 141, 17, "farba a ve\u013ekos\u0165 pera"},
-    {"Label2", "TLabel", 176, 12, 59, 17, "N\u00e1stroje"},
-    {"ColorListBox2", "TColorListBox", 6, 288, 135, 132, ""},
-    {"Label3", "TLabel", 24, 272, 86, 17, "farba v\u00fdplne"},
-    {"Ciara", "TSpeedButton", 146, 147, 112, 30, "Ciara"},
-    {"solid", "TRadioButton", 160, 296, 54, 21, "solid"},
-    {"horizontal", "TRadioButton", 160, 322, 90, 21, "horizontal"},
-    {"vertical", "TRadioButton", 161, 353, 71, 21, "vertical"},
-    {"cross", "TRadioButton", 162, 440, 59, 21, "cross"},
-    {"diagcross", "TRadioButton", 162, 472, 89, 21, "diagcross"},
-    {"clearr", "TRadioButton", 160, 496, 60, 21, "clearr"},
-    {"bdiagonal", "TRadioButton", 161, 378, 89, 21, "bdiagonal"},
-    {"fdiagonal", "TRadioButton", 160, 408, 85, 21, "fdiagonal"},
-};
-
 TEST_F(StartTest, ControlsComeInDescriptionOrderWithTheirPlacesAndCaptions) {
   const auto& owned = window->Components();
   ASSERT_EQ(owned.size(), std::size(kControls));
   for (std::size_t i = 0; i < owned.size(); ++i) {
     const ControlRow& row = kControls[i];
-    SCOPED_TRACE(row.name);
+    SCOPED_TRACE(std::string(row.name));
     auto* control = dynamic_cast<ui::TControl*>(owned[i]);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->Name(), row.name);
     EXPECT_EQ(control->ClassName(), row.className);
     EXPECT_EQ(control->Parent(), window);
-    EXPECT_EQ(control->BoundsRect(), (ui::TRect{row.left, row.top, row.left + row.width, row.top + row.height}));
+    EXPECT_EQ(control->BoundsRect(), AsRect(row.place));
     EXPECT_EQ(control->Caption(), row.caption);
   }
 }

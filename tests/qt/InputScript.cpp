@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "ProgramFixture.h"
+#include "UserActions.h"
 
 namespace kresbar_test {
 namespace {
@@ -22,28 +23,20 @@ WindowPoint At(QWidget& widget, QPoint point) {
   return {MainWindow().windowHandle(), widget.mapTo(&MainWindow(), point)};
 }
 
-Qt::MouseButton ButtonNamed(const QString& name) {
-  if (name == "right") return Qt::RightButton;
-  if (name == "middle") return Qt::MiddleButton;
+Qt::MouseButton QtButton(ui::TMouseButton button) {
+  if (button == ui::mbRight) return Qt::RightButton;
+  if (button == ui::mbMiddle) return Qt::MiddleButton;
   return Qt::LeftButton;
 }
 
-// "Down", "Return", "C", "ctrl+Space": the key and its modifiers.
-std::pair<Qt::Key, Qt::KeyboardModifiers> KeyNamed(QString name) {
-  Qt::KeyboardModifiers modifiers;
-  if (name.startsWith("ctrl+")) {
-    modifiers = Qt::ControlModifier;
-    name = name.mid(5);
-  }
-  static const QMap<QString, Qt::Key> keys{
-      {"Space", Qt::Key_Space}, {"Left", Qt::Key_Left},         {"Right", Qt::Key_Right},
-      {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},         {"PageUp", Qt::Key_PageUp},
-      {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
-      {"Return", Qt::Key_Return}};
-  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
-    return {static_cast<Qt::Key>(Qt::Key_A + (name[0].unicode() - 'A')), modifiers};
-  if (!keys.contains(name)) qFatal("unknown key %s", qPrintable(name));
-  return {keys[name], modifiers};
+// The key Qt delivers for the model's key: a letter key is its capital letter in both.
+Qt::Key QtKey(ui::Key key) {
+  static const QMap<ui::Key, Qt::Key> keys{
+      {ui::key::Space, Qt::Key_Space},   {ui::key::Left, Qt::Key_Left},         {ui::key::Right, Qt::Key_Right},
+      {ui::key::Up, Qt::Key_Up},         {ui::key::Down, Qt::Key_Down},         {ui::key::PageUp, Qt::Key_PageUp},
+      {ui::key::PageDown, Qt::Key_PageDown}, {ui::key::Home, Qt::Key_Home},     {ui::key::End, Qt::Key_End},
+      {ui::key::Return, Qt::Key_Return}};
+  return keys.value(key, static_cast<Qt::Key>(key));
 }
 
 QStyleOptionSlider SliderOption(QSlider& slider) {
@@ -107,37 +100,44 @@ void ClickRow(QListWidget& list, int row, Qt::MouseButton button, bool twice) {
   }
 }
 
-void PlayStep(const QStringList& words) {
-  const QString verb = words.value(0);
-  QWidget& widget = Control(words.value(1));
-  const auto number = [&](int i) { return words.value(i).toInt(); };
-  const QPoint point(number(2), number(3));
-  if (verb == "click") {
-    const WindowPoint at = At(widget, widget.rect().center());
-    QTest::mouseClick(at.window, ButtonNamed(words.value(2)), {}, at.point);
-  } else if (verb == "press") {
-    QTest::mousePress(At(widget, point).window, ButtonNamed(words.value(4)), {}, At(widget, point).point);
-  } else if (verb == "release") {
-    QTest::mouseRelease(At(widget, point).window, ButtonNamed(words.value(4)), {}, At(widget, point).point);
-  } else if (verb == "move") {
-    QTest::mouseMove(At(widget, point).window, At(widget, point).point);
-  } else if (verb == "dclick") {
-    DoubleClick(widget, words.size() > 2 ? point : widget.rect().center());
-  } else if (verb == "key") {
-    widget.setFocus();
-    const auto [key, modifiers] = KeyNamed(words.value(2));
-    QTest::keyClick(&widget, key, modifiers);
-  } else if (verb == "row" || verb == "drow") {
-    ClickRow(Control<QListWidget>(words.value(1)), number(2), ButtonNamed(words.value(3)), verb == "drow");
-  } else if (verb == "drag") {
-    QList<int> values;
-    for (int i = 2; i < words.size(); ++i) values << number(i);
-    DragThumb(Control<QSlider>(words.value(1)), values);
-  } else if (verb == "channel") {
-    const WindowPoint at = At(widget, PlaceOfValue(Control<QSlider>(words.value(1)), number(2)));
-    QTest::mouseClick(at.window, ButtonNamed(words.value(3)), {}, at.point);
-  } else {
-    qFatal("unknown step %s", qPrintable(verb));
+void PlayAction(const inputrules::UserAction& action) {
+  using inputrules::Verb;
+  QWidget& widget = Control(QString::fromStdString(action.control));
+  const QPoint point = action.at ? QPoint(action.at->x, action.at->y) : widget.rect().center();
+  const Qt::MouseButton button = QtButton(action.button);
+  switch (action.verb) {
+    case Verb::Click:
+      QTest::mouseClick(At(widget, point).window, button, {}, At(widget, point).point);
+      break;
+    case Verb::Press:
+      QTest::mousePress(At(widget, point).window, button, {}, At(widget, point).point);
+      break;
+    case Verb::Release:
+      QTest::mouseRelease(At(widget, point).window, button, {}, At(widget, point).point);
+      break;
+    case Verb::Move:
+      QTest::mouseMove(At(widget, point).window, At(widget, point).point);
+      break;
+    case Verb::DoubleClick:
+      DoubleClick(widget, point);
+      break;
+    case Verb::Key:
+      widget.setFocus();
+      QTest::keyClick(&widget, QtKey(action.key.key), action.key.ctrl ? Qt::ControlModifier : Qt::NoModifier);
+      break;
+    case Verb::Row:
+    case Verb::DoubleRow:
+      ClickRow(Control<QListWidget>(QString::fromStdString(action.control)), action.values.front(), button,
+               action.verb == Verb::DoubleRow);
+      break;
+    case Verb::Drag:
+      DragThumb(Control<QSlider>(QString::fromStdString(action.control)), QList<int>(action.values.begin(), action.values.end()));
+      break;
+    case Verb::Channel: {
+      const QPoint place = PlaceOfValue(Control<QSlider>(QString::fromStdString(action.control)), action.values.front());
+      QTest::mouseClick(At(widget, place).window, button, {}, At(widget, place).point);
+      break;
+    }
   }
   Settle();
 }
@@ -147,7 +147,13 @@ void PlayStep(const QStringList& words) {
 QPoint ThumbCentre(QSlider& slider, int value) { return PlaceOfValue(slider, value); }
 
 void Play(const QString& script) {
-  for (const QString& step : script.split(';', Qt::SkipEmptyParts)) PlayStep(step.simplified().split(' '));
+  std::vector<inputrules::UserAction> actions;
+  try {
+    actions = inputrules::ParseUserActions(script.toStdString());
+  } catch (const inputrules::ActionError& error) {
+    qFatal("%s", error.what());
+  }
+  for (const auto& action : actions) PlayAction(action);
 }
 
 }  // namespace kresbar_test

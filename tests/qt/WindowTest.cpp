@@ -7,8 +7,11 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <string>
+#include <string_view>
 
 #include "ProgramFixture.h"
+#include "WindowPlaces.h"
 #include "graphics/Color.h"
 
 using namespace kresbar_test;
@@ -17,6 +20,18 @@ namespace {
 
 const QColor kFormColor(177, 194, 252);
 const QColor kListColor(191, 223, 255);
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The widget each model class becomes.
+QString KindOf(std::string_view className) {
+  if (className == "TButton") return "push";
+  if (className == "TRadioButton") return "radio";
+  if (className == "TLabel") return "label";
+  if (className == "TTrackBar") return "slider";
+  if (className == "TColorListBox") return "list";
+  return "drawn";  // TImage and TSpeedButton
+}
 
 // Kinds whose size follows their caption: only the place is fixed.
 bool SizesItself(const QString& kind) { return kind == "label" || kind == "radio"; }
@@ -61,7 +76,8 @@ class WindowTest : public QObject {
   void WindowPlaceAndLook() {
     QWidget& window = MainWindow();
     QCOMPARE(window.windowTitle(), QString("PelunkaKresli"));
-    QCOMPARE(window.geometry(), QRect(558, 134, 924, 534));  // the client area, frame around it
+    const window_places::Place& client = window_places::kClientArea;
+    QCOMPARE(window.geometry(), QRect(client.left, client.top, client.width, client.height));  // frame around it
     QCOMPARE(window.devicePixelRatio(), 1.0);                // device pixels at any density
     const QList<QSize> iconSizes = window.windowIcon().availableSizes();  // from "MAINICON"
     for (int size : {16, 32, 48, 64, 128, 256}) QVERIFY(iconSizes.contains(QSize(size, size)));
@@ -84,28 +100,13 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Image1") << "drawn" << QRect(296, 24, 608, 496) << "";
-    QTest::newRow("zmaz") << "push" << QRect(6, 488, 125, 35) << "zmaz";
-    QTest::newRow("ColorListBox1") << "list" << QRect(8, 32, 129, 186) << "";
-    QTest::newRow("TrackBar1") << "slider" << QRect(8, 224, 125, 48) << "";
-    QTest::newRow("guma") << "push" << QRect(146, 184, 125, 35) << "guma";
-    QTest::newRow("TrackBar2") << "slider" << QRect(149, 224, 122, 39) << "";
-    QTest::newRow("pero") << "drawn" << QRect(144, 32, 125, 38) << "";
-    QTest::newRow("obdlznik") << "drawn" << QRect(146, 72, 123, 39) << "";
-    QTest::newRow("elipsa") << "drawn" << QRect(150, 112, 119, 31) << "";
-    QTest::newRow("Label1") << "label" << QRect(6, 8, 0, 0) << "farba a veľkosť pera";
-    QTest::newRow("Label2") << "label" << QRect(176, 12, 0, 0) << "Nástroje";
-    QTest::newRow("ColorListBox2") << "list" << QRect(6, 288, 135, 132) << "";
-    QTest::newRow("Label3") << "label" << QRect(24, 272, 0, 0) << "farba výplne";
-    QTest::newRow("Ciara") << "drawn" << QRect(146, 147, 112, 30) << "";
-    QTest::newRow("solid") << "radio" << QRect(160, 296, 0, 0) << "solid";
-    QTest::newRow("horizontal") << "radio" << QRect(160, 322, 0, 0) << "horizontal";
-    QTest::newRow("vertical") << "radio" << QRect(161, 353, 0, 0) << "vertical";
-    QTest::newRow("cross") << "radio" << QRect(162, 440, 0, 0) << "cross";
-    QTest::newRow("diagcross") << "radio" << QRect(162, 472, 0, 0) << "diagcross";
-    QTest::newRow("clearr") << "radio" << QRect(160, 496, 0, 0) << "clearr";
-    QTest::newRow("bdiagonal") << "radio" << QRect(161, 378, 0, 0) << "bdiagonal";
-    QTest::newRow("fdiagonal") << "radio" << QRect(160, 408, 0, 0) << "fdiagonal";
+    for (const auto& row : window_places::kControls) {
+      const window_places::Place& p = row.place;
+      const QString kind = KindOf(row.className);
+      // A drawn widget paints its caption itself and holds no text (ToolButtonFaces checks it).
+      const QString caption = kind == "drawn" ? QString() : ToQString(row.caption);
+      QTest::newRow(std::string(row.name).c_str()) << kind << QRect(p.left, p.top, p.width, p.height) << caption;
+    }
   }
 
   void ControlPlaces() {

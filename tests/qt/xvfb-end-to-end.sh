@@ -13,20 +13,11 @@ mkdir -p "$work"
 replay=${CANVAS_REPLAY:?CANVAS_REPLAY names the canvas-replay tool}
 close_window=${CLOSE_WINDOW:?CLOSE_WINDOW names the close-window tool}
 
-# The window's client area opens at (558, 134); with no window manager nothing moves it.
-window_x=558 window_y=134
-image_x=$((window_x + 296)) image_y=$((window_y + 24))
-
 source "$(dirname "$0")/../xvfb-server.sh"
-program_pid=""
-cleanup() { stop_process "$program_pid"; stop_xvfb; }
-trap cleanup EXIT
-start_xvfb "$work"
-
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-window=$(find_window '^PelunkaKresli$') || { echo "the window did not show: $(cat "$work/program.log")"; exit 1; }
-sleep 0.5
+source "$(dirname "$0")/../window-places/window-places.sh"
+window_x=$CLIENT_X window_y=$CLIENT_Y
+image_x=$((window_x + IMAGE_X)) image_y=$((window_y + IMAGE_Y))
+start_program_window "$program" "$work" || exit 1
 
 click() { xdotool mousemove "$((window_x + $1))" "$((window_y + $2))" click 1; sleep 0.2; }
 keys() { for _ in $(seq "$2"); do xdotool key "$1"; sleep 0.05; done; }
@@ -50,7 +41,7 @@ move_in_image 60 300; xdotool mousedown 1; sleep 0.15
 move_in_image 160 380; move_in_image 250 450; xdotool mouseup 1; sleep 0.5
 
 import -window root "$work/screen.png"
-convert "$work/screen.png" -crop "608x496+$image_x+$image_y" +repage "$work/drawing-area.png"
+convert "$work/screen.png" -crop "${IMAGE_W}x${IMAGE_H}+$image_x+$image_y" +repage "$work/drawing-area.png"
 
 cat >"$work/expected.script" <<'SCRIPT'
 brush 0 0

@@ -19,6 +19,7 @@ program=$1 close_window=$2 events=$3 seed=${4:-$RANDOM}
 work=${SOAK_DIR:-$(mktemp -d)}
 here=$(dirname "$0")
 . "$here/../xvfb-server.sh"
+. "$here/../window-places/window-places.sh"
 program_pid=""
 cleanup() {
   if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; fi
@@ -42,15 +43,15 @@ alive() { kill -0 "$program_pid" 2>/dev/null; }
 rss_start=$(memory VmRSS)
 
 # One batch of the stream as xdotool words, from the seed and the batch's number. Points fall
-# on the window's client area, which opens at (558, 134), 924 by 534, or now and then
-# anywhere on the screen.
+# on the window's client area, or now and then anywhere on the screen.
 batch_words() {  # batch_words NUMBER COUNT
-  awk -v seed="$((seed * 100003 + $1))" -v count="$2" -v window="$window" 'BEGIN {
+  awk -v seed="$((seed * 100003 + $1))" -v count="$2" -v window="$window" \
+      -v cx="$CLIENT_X" -v cy="$CLIENT_Y" -v cw="$CLIENT_W" -v ch="$CLIENT_H" 'BEGIN {
     srand(seed)
     split("Tab shift+Tab Up Down Left Right Home End Prior Next space Return Escape a x 1 plus minus", keys, " ")
     split("300x200 924x534 1x1 32767x32767 1600x1000 100x600 1200x300", sizes, " ")
     for (i = 0; i < count; i++) {
-      if (rand() < 0.9) { x = 558 + int(rand() * 924); y = 134 + int(rand() * 534) }
+      if (rand() < 0.9) { x = cx + int(rand() * cw); y = cy + int(rand() * ch) }
       else { x = int(rand() * 1600); y = int(rand() * 1000) }
       r = rand() * 100
       if (r < 45) print "mousemove", x, y

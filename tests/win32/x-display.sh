@@ -1,8 +1,8 @@
 # Sourced by the scripts that drive the Windows program under wine.
 #
-# The window's client area opens at (558, 134), 924 x 534; without a window manager the
-# program's X window is exactly the client area.
-readonly CLIENT_X=558 CLIENT_Y=134 CLIENT_W=924 CLIENT_H=534
+# CLIENT_X, CLIENT_Y, CLIENT_W, CLIENT_H: the window's client area on the screen; IMAGE_X,
+# IMAGE_Y, IMAGE_W, IMAGE_H: the drawing area in it (../window-places/window-places.sh).
+source "$(dirname "${BASH_SOURCE[0]}")/../window-places/window-places.sh"
 #
 # start_display OUT starts a virtual X server of 1600 x 900 on a free display number (see
 # ../xvfb-server.sh), exports DISPLAY and sets xvfb_pid (the caller's EXIT trap ends it).

@@ -6,6 +6,5 @@
 namespace ui::win32 {
 
 std::wstring Widen(std::string_view utf8);
-std::string Narrow(std::wstring_view utf16);
 
 }  // namespace ui::win32

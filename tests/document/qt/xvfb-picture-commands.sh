@@ -10,19 +10,11 @@ rm -rf "$work"
 mkdir -p "$work"
 replay=${CANVAS_REPLAY:?CANVAS_REPLAY names the canvas-replay tool}
 
-window_x=558 window_y=134
-image_x=$((window_x + 296)) image_y=$((window_y + 24))
-
 . "$(dirname "$0")/../../xvfb-server.sh"
-program_pid=""
-cleanup() { stop_process "$program_pid"; stop_xvfb; }
-trap cleanup EXIT
-start_xvfb "$work"
-
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-find_window '^PelunkaKresli$' >/dev/null || { echo "the window did not show: $(cat "$work/program.log")"; exit 1; }
-sleep 0.5
+. "$(dirname "$0")/../../window-places/window-places.sh"
+window_x=$CLIENT_X window_y=$CLIENT_Y
+image_x=$((window_x + IMAGE_X)) image_y=$((window_y + IMAGE_Y))
+start_program_window "$program" "$work" || exit 1
 
 move_in_image() { xdotool mousemove "$((image_x + $1))" "$((image_y + $2))"; sleep 0.15; }
 failures=0
@@ -31,7 +23,7 @@ expect_screen() {
   local name=$1 differing
   "$replay" "$work/$name.canvas" "$work/$name.ppm"
   import -window root "$work/$name-screen.png"
-  convert "$work/$name-screen.png" -crop "608x496+$image_x+$image_y" +repage "$work/$name-area.png"
+  convert "$work/$name-screen.png" -crop "${IMAGE_W}x${IMAGE_H}+$image_x+$image_y" +repage "$work/$name-area.png"
   differing=$(compare -metric AE "$work/$name-area.png" "$work/$name.ppm" null: 2>&1 || true)
   echo "$name: $differing pixels of the drawing area differ from canvas-replay"
   [ "$differing" = 0 ] || failures=$((failures + 1))

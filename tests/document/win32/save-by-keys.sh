@@ -12,7 +12,6 @@ rm -rf "$work"
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 
-readonly IMAGE_X=296 IMAGE_Y=24
 xvfb_pid="" program_pid=""
 cleanup() {
   if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
@@ -37,7 +36,7 @@ click_at() { xdotool mousemove $((CLIENT_X + $1)) $((CLIENT_Y + $2)) click "${3:
 in_image() { xdotool mousemove $((CLIENT_X + IMAGE_X + $1)) $((CLIENT_Y + IMAGE_Y + $2)); sleep 0.3; }
 area_differs_from() {  # area_differs_from PPM NAME: pixels of the drawing area on the screen that differ
   import -window root "$work/$2.png"
-  convert "$work/$2.png" -crop "608x496+$((CLIENT_X + IMAGE_X))+$((CLIENT_Y + IMAGE_Y))" +repage "$work/$2-area.png"
+  convert "$work/$2.png" -crop "${IMAGE_W}x${IMAGE_H}+$((CLIENT_X + IMAGE_X))+$((CLIENT_Y + IMAGE_Y))" +repage "$work/$2-area.png"
   compare -metric AE "$work/$2-area.png" "$1" null: 2>&1 || true
 }
 
