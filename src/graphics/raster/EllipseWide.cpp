@@ -64,20 +64,36 @@ void WidenByDiagonalSteps(ChainCover& chain, const std::vector<EllipseRow>& outl
 // there (in the order of their rows), touching ones joined.
 void EmitSides(const ChainCover& left, const ChainCover& right, const std::vector<Piece>& strays, const TRect& clip,
                std::vector<Span>& spans) {
+  const auto add = [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
+    x0 = std::max<std::int64_t>(x0, clip.Left);
+    x1 = std::min<std::int64_t>(x1, clip.Right);
+    if (x0 < x1) spans.push_back({static_cast<std::int32_t>(y), static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1)});
+  };
   std::vector<std::pair<std::int64_t, std::int64_t>> row;
   std::size_t next = 0;
   for (std::int64_t y = clip.Top; y < clip.Bottom; ++y) {
+    std::int64_t l0 = left.Left(y), l1 = left.Right(y), r0 = right.Left(y), r1 = right.Right(y);
+    if (next == strays.size() || strays[next].y != y) {  // most rows: the two sides alone
+      if (l0 >= l1) std::swap(l0, r0), std::swap(l1, r1);
+      if (l0 >= l1) continue;
+      if (r0 >= r1 || (r0 <= l1 && l0 <= r1)) {
+        add(y, r0 < r1 ? std::min(l0, r0) : l0, r0 < r1 ? std::max(l1, r1) : l1);
+      } else {
+        add(y, std::min(l0, r0), std::min(l1, r1));
+        add(y, std::max(l0, r0), std::max(l1, r1));
+      }
+      continue;
+    }
     row.clear();
-    if (left.Left(y) < left.Right(y)) row.emplace_back(left.Left(y), left.Right(y));
-    if (right.Left(y) < right.Right(y)) row.emplace_back(right.Left(y), right.Right(y));
+    if (l0 < l1) row.emplace_back(l0, l1);
+    if (r0 < r1) row.emplace_back(r0, r1);
     for (; next < strays.size() && strays[next].y == y; ++next) row.emplace_back(strays[next].x0, strays[next].x1);
     std::sort(row.begin(), row.end());
     for (std::size_t i = 0; i < row.size();) {
-      std::int64_t x0 = row[i].first, x1 = row[i].second;
+      std::int64_t x1 = row[i].second;
+      const std::int64_t x0 = row[i].first;
       for (++i; i < row.size() && row[i].first <= x1; ++i) x1 = std::max(x1, row[i].second);
-      x0 = std::max<std::int64_t>(x0, clip.Left);
-      x1 = std::min<std::int64_t>(x1, clip.Right);
-      if (x0 < x1) spans.push_back({static_cast<std::int32_t>(y), static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1)});
+      add(y, x0, x1);
     }
   }
 }
