@@ -1,9 +1,9 @@
 #include "PixelMemory.h"
 
+#include <atomic>
 #include <cstdlib>
-#include <mutex>
+#include <cstring>
 #include <new>
-#include <utility>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -33,27 +33,28 @@ void Unmap(void* p, std::size_t bytes) {
 #endif
 }
 
-// The last freed mapping, kept for reuse.
-struct Spare {
-  std::mutex lock;
-  void* block = nullptr;
-  std::size_t bytes = 0;
-
+// The last freed mapping, kept for reuse; its first bytes hold its size. Taken and put back
+// by atomic exchange, which needs no lock (the 32-bit Windows runtime has no std::mutex).
+class Spare {
+ public:
   void* Take(std::size_t wanted) {
-    const std::lock_guard<std::mutex> hold(lock);
-    if (!block || bytes != wanted) return nullptr;
-    return std::exchange(block, nullptr);
+    void* block = block_.exchange(nullptr);
+    if (!block || SizeOf(block) == wanted) return block;
+    Unmap(block, SizeOf(block));
+    return nullptr;
   }
-  void Keep(void* p, std::size_t size) {
-    void* dropped = nullptr;
-    std::size_t droppedBytes = 0;
-    {
-      const std::lock_guard<std::mutex> hold(lock);
-      dropped = std::exchange(block, p);
-      droppedBytes = std::exchange(bytes, size);
-    }
-    if (dropped) Unmap(dropped, droppedBytes);
+  void Keep(void* block, std::size_t bytes) {
+    std::memcpy(block, &bytes, sizeof bytes);
+    if (void* dropped = block_.exchange(block)) Unmap(dropped, SizeOf(dropped));
   }
+
+ private:
+  static std::size_t SizeOf(void* block) {
+    std::size_t bytes = 0;
+    std::memcpy(&bytes, block, sizeof bytes);
+    return bytes;
+  }
+  std::atomic<void*> block_{nullptr};
 };
 
 Spare& TheSpare() {
