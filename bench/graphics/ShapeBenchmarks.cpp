@@ -86,6 +86,13 @@ std::vector<Comparison> RegisterShapeBenchmarks() {
     const char* goal = name == "ellipse_solid_pen1" ? "<= 0.7" : name == "fillrect_solid_full" ? "<= 0.95" : "<= 1";
     rows.push_back({c.name, ours, qt, "qt", goal});
   }
+  for (const ShapeCase& c : kWideEllipseCases) {
+    const std::string ours = std::string("shape/") + c.name + "/ours";
+    const std::string qt = std::string("shape/") + c.name + "/qt";
+    MeasureSideBySide(benchmark::RegisterBenchmark(ours.c_str(), MeasureOurs, c));
+    MeasureSideBySide(benchmark::RegisterBenchmark(qt.c_str(), MeasureQt, c));
+    rows.push_back({c.name, ours, qt, "qt", "<= 0.8"});
+  }
   const std::string fullFill = "shape/fillrect_solid_full/ours";
   for (const ShapeCase& c : kHugeCases) {
     const std::string ours = std::string("shape/") + c.name + "/ours";

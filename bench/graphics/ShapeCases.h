@@ -21,7 +21,7 @@ struct ShapeCase {
   graphics::TRect box;  // a line runs from (Left, Top) to (Right, Bottom)
 };
 
-using graphics::bsDiagCross, graphics::bsHorizontal, graphics::bsSolid;
+using graphics::bsClear, graphics::bsDiagCross, graphics::bsHorizontal, graphics::bsSolid;
 
 constexpr graphics::TRect kFullPicture{0, 0, 608, 496};
 constexpr graphics::TRect kLongDiagonal{0, 0, 607, 495};
@@ -45,6 +45,23 @@ inline constexpr std::array kShapeCases{
     ShapeCase{"fillrect_horizontal_full", Shape::FillRect, 1, bsHorizontal, kFullPicture},
     ShapeCase{"fillrect_diagcross_full", Shape::FillRect, 1, bsDiagCross, kFullPicture},
 };
+
+// Wide-pen ellipse outlines, the pen's cover being their main cost: pens 5, 20 and 50 on circles
+// 100, 300 and 600 pixels across, centred on the picture (the largest one cut at top and
+// bottom), with a clear and a solid brush.
+constexpr graphics::TRect Centred(std::int32_t size) {
+  return {304 - size / 2, 248 - size / 2, 304 - size / 2 + size, 248 - size / 2 + size};
+}
+#define KRESBAR_WIDE_ELLIPSES(pen)                                                              \
+  ShapeCase{"ellipse_clear_pen" #pen "_100", Shape::Ellipse, pen, bsClear, Centred(100)},      \
+      ShapeCase{"ellipse_clear_pen" #pen "_300", Shape::Ellipse, pen, bsClear, Centred(300)},  \
+      ShapeCase{"ellipse_clear_pen" #pen "_600", Shape::Ellipse, pen, bsClear, Centred(600)},  \
+      ShapeCase{"ellipse_solid_pen" #pen "_100", Shape::Ellipse, pen, bsSolid, Centred(100)},  \
+      ShapeCase{"ellipse_solid_pen" #pen "_300", Shape::Ellipse, pen, bsSolid, Centred(300)},  \
+      ShapeCase{"ellipse_solid_pen" #pen "_600", Shape::Ellipse, pen, bsSolid, Centred(600)}
+inline constexpr std::array kWideEllipseCases{KRESBAR_WIDE_ELLIPSES(5), KRESBAR_WIDE_ELLIPSES(20),
+                                              KRESBAR_WIDE_ELLIPSES(50)};
+#undef KRESBAR_WIDE_ELLIPSES
 
 // Shapes far larger than the picture whose edges still cross it: their cost is measured against
 // a full-picture fill, since no operation should cost more than a few times the picture.

@@ -2,11 +2,13 @@
 // changed (counted, not timed). Then the time of undoing a step, against one memcpy of the
 // whole picture in the same run: a whole-picture step (a clear, an open) and a shape's step,
 // and the undo of a whole-picture step with the first write after it, which pays for the copy
-// that the picture and the history's record of it then need.
+// that the picture and the history's record of it then need. Last, the memory the process
+// keeps after the history drops its steps.
 #include <cstring>
 #include <iostream>
 #include <vector>
 
+#include "HistoryMemory.h"
 #include "RatioTable.h"
 #include "document/PictureHistory.h"
 
@@ -89,5 +91,8 @@ int main(int argc, char** argv) {
       {"undo, 100x100 step", "undo_100x100_step", "copy_whole_picture", "memcpy 608x496x4", "<= 1"},
       {"undo whole + first write", "undo_whole_step_then_dot", "copy_whole_picture", "memcpy 608x496x4", ""},
   };
-  return bench::RunAndPrintRatios(argc, argv, rows);
+  const int status = bench::RunAndPrintRatios(argc, argv, rows);
+  std::cout << '\n';
+  bench::PrintHistoryMemory(std::cout);
+  return status;
 }

@@ -1,7 +1,8 @@
 #include "graphics/Bitmap.h"
 
+#include "PixelMemory.h"
+
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -13,14 +14,14 @@ namespace graphics {
 // writes made in place, so a bitmap that remembers this buffer as its base can tell
 // whether the pixels are still the ones it was identical to.
 struct TBitmap::Buffer {
-  // All pixels zero. calloc hands a large buffer over as fresh pages of zeros: nothing is
-  // written, and the memory is only taken when the picture is drawn on.
+  // All pixels zero. A large buffer comes as fresh pages of zeros: nothing is written, and
+  // the memory is only taken when the picture is drawn on.
   Buffer(std::int32_t w, std::int32_t h)
-      : width(w), height(h), pixels(Allocate(PixelCount(w, h), Zeroed)), blank(true) {}
+      : width(w), height(h), pixels(Allocate(PixelCount(w, h), PixelFill::Zeroed)), blank(true) {}
   // A copy of other's pixels, made in one pass (no zero fill first), with a version of its own.
   static std::shared_ptr<Buffer> CopyOf(const Buffer& other) { return std::make_shared<Buffer>(other, 0); }
   Buffer(const Buffer& other, std::uint64_t v)
-      : width(other.width), height(other.height), pixels(Allocate(other.Count(), Uninitialized)),
+      : width(other.width), height(other.height), pixels(Allocate(other.Count(), PixelFill::Uninitialized)),
         version(v), blank(other.blank) {
     std::memcpy(pixels.get(), other.pixels.get(), Count() * sizeof(Pixel));
   }
@@ -33,14 +34,13 @@ struct TBitmap::Buffer {
     return static_cast<std::size_t>(count);
   }
 
+  // Frees the pixels of a buffer of count pixels.
   struct Free {
-    void operator()(Pixel* p) const { std::free(p); }
+    std::size_t count;
+    void operator()(Pixel* p) const { FreePixels(p, count); }
   };
-  enum Fill { Zeroed, Uninitialized };
-  static std::unique_ptr<Pixel[], Free> Allocate(std::size_t count, Fill fill) {
-    void* memory = fill == Zeroed ? std::calloc(count, sizeof(Pixel)) : std::malloc(count * sizeof(Pixel));
-    if (!memory) throw std::bad_alloc();
-    return std::unique_ptr<Pixel[], Free>(static_cast<Pixel*>(memory));
+  static std::unique_ptr<Pixel[], Free> Allocate(std::size_t count, PixelFill fill) {
+    return std::unique_ptr<Pixel[], Free>(AllocatePixels(count, fill), Free{count});
   }
 
   std::size_t Count() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }

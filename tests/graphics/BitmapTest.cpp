@@ -2,6 +2,7 @@
 // since the last shared pixels always gives the pixels of a full copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <vector>
@@ -31,6 +32,31 @@ TEST(Bitmap, NewBitmapIsBlackAndNegativeSizesCountAsZero) {
 
 // A new picture is known to be all zeros until anything writes it, whichever bitmap writes
 // the pixels it shares.
+// Picture-size pixels have mappings of their own and the last freed one is reused for a copy:
+// a new picture made after a drawn one is freed is still black, and a copy made into the
+// reused block holds the source's pixels.
+TEST(Bitmap, PictureSizeBlocksComeBackBlackAndCopiesExact) {
+  const std::int32_t w = 608, h = 496;
+  for (int round = 0; round < 3; ++round) {
+    {
+      TBitmap drawn(w, h);
+      Pixel* px = drawn.BeginWrite(drawn.BoundsRect());
+      std::fill(px, px + static_cast<std::ptrdiff_t>(w) * h, 0x00ABCDEFu);
+    }
+    TBitmap fresh(w, h);
+    const Pixel* bits = fresh.Bits();
+    EXPECT_TRUE(std::all_of(bits, bits + static_cast<std::ptrdiff_t>(w) * h, [](Pixel p) { return p == 0; }));
+    Put(fresh, w - 1, h - 1, 0x00123456u);
+    TBitmap copy;
+    copy.Assign(fresh);
+    { TBitmap dropped(w, h); Put(dropped, 0, 0, 0x00FFFFFFu); }  // frees a block for the copy to reuse
+    Put(copy, 0, 0, 0x00654321u);
+    EXPECT_EQ(copy.PixelAt(w - 1, h - 1), 0x00123456u);
+    EXPECT_EQ(copy.PixelAt(1, 0), 0u);
+    EXPECT_EQ(fresh.PixelAt(0, 0), 0u);
+  }
+}
+
 TEST(Bitmap, BlankUntilItsPixelsAreWritten) {
   TBitmap picture(4, 4);
   EXPECT_TRUE(picture.Blank());

@@ -4,8 +4,8 @@
 #include "raster/Ellipse.h"
 #include "raster/EllipseRows.h"
 #include "raster/WideBand.h"
+#include "raster/WideChain.h"
 #include "raster/WideDiagonal.h"
-#include "raster/WideDots.h"
 #include "raster/WideRows.h"
 
 namespace graphics::raster {
@@ -17,30 +17,95 @@ constexpr std::int64_t kStampBudget = std::int64_t{1} << 19;
 
 struct Run {
   std::int64_t start = 0, end = 0;  // [start, end)
-  bool operator==(const Run&) const = default;
 };
 
-// Discs over one side's runs, a block of rows with the same run at a time.
-void AddDiscs(const Disc& disc, const std::vector<EllipseRow>& outline, const std::vector<Run>& runs, RowSpans& rows) {
-  std::size_t first = 0;
-  for (std::size_t i = 1; i <= runs.size(); ++i) {
-    if (i < runs.size() && runs[i] == runs[first] && outline[i].y == outline[i - 1].y + 1) continue;
-    AddDiscBlock(disc, runs[first].start, runs[first].end - 1, outline[first].y, outline[i - 1].y + 1, rows);
-    first = i;
+// Calls step(extras, upper) for each diagonal step of one side's runs, with the pieces its
+// band adds to the discs.
+template <class Step>
+void EachDiagonalStep(const std::vector<EllipseRow>& outline, const std::vector<Run>& runs,
+                      const DiagonalExtras& downLeft, const DiagonalExtras& downRight, Step&& step) {
+  for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
+    if (outline[i + 1].y != outline[i].y + 1) continue;
+    const std::int64_t y = outline[i].y;
+    const Run upper = runs[i], lower = runs[i + 1];
+    if (lower.end == upper.start) step(downLeft, Point64{upper.start, y});
+    else if (upper.end == lower.start) step(downRight, Point64{upper.end - 1, y});
   }
 }
 
-// The diagonal step between the runs of rows y and y + 1, if the outline takes one there.
-void AddDiagonalStep(std::int64_t y, Run upper, Run lower, const DiagonalExtras& downLeft,
-                     const DiagonalExtras& downRight, RowSpans& rows) {
-  if (lower.end == upper.start) downLeft.Add({upper.start, y}, rows);
-  else if (upper.end == lower.start) downRight.Add({upper.end - 1, y}, rows);
+// The general union: each chain of runs and every step's pieces merged row by row.
+void StrokeInRows(ChainCover& chain, const std::vector<EllipseRow>& outline, const std::vector<Run>& side,
+                  const DiagonalExtras& downLeft, const DiagonalExtras& downRight, RowSpans& rows) {
+  for (std::size_t i = 0; i < side.size(); ++i) {
+    if (!chain.Continues(outline[i].y, side[i].start, side[i].end)) chain.Flush(rows);
+    chain.Add(outline[i].y, side[i].start, side[i].end);
+  }
+  chain.Flush(rows);
+  EachDiagonalStep(outline, side, downLeft, downRight,
+                   [&](const DiagonalExtras& extras, Point64 upper) { extras.Add(upper, rows); });
+}
+
+struct Piece {
+  std::int64_t y, x0, x1;  // [x0, x1) on row y
+};
+
+// Adds each step's pieces to the chain's spans; a piece that lies apart from its row's span
+// (a pixel's gap, for some widths) goes to strays instead.
+void WidenByDiagonalSteps(ChainCover& chain, const std::vector<EllipseRow>& outline, const std::vector<Run>& side,
+                          const DiagonalExtras& downLeft, const DiagonalExtras& downRight, std::vector<Piece>& strays) {
+  EachDiagonalStep(outline, side, downLeft, downRight, [&](const DiagonalExtras& extras, Point64 upper) {
+    extras.Each(upper, [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
+      if (!chain.Widen(y, x0, x1)) strays.push_back({y, x0, x1});
+    });
+  });
+}
+
+// Appends the rows' spans: on each row the left side's span, the right side's and the strays
+// there (in the order of their rows), touching ones joined.
+void EmitSides(const ChainCover& left, const ChainCover& right, const std::vector<Piece>& strays, const TRect& clip,
+               std::vector<Span>& spans) {
+  const auto add = [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
+    x0 = std::max<std::int64_t>(x0, clip.Left);
+    x1 = std::min<std::int64_t>(x1, clip.Right);
+    if (x0 < x1) spans.push_back({static_cast<std::int32_t>(y), static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1)});
+  };
+  std::vector<std::pair<std::int64_t, std::int64_t>> row;
+  std::size_t next = 0;
+  for (std::int64_t y = clip.Top; y < clip.Bottom; ++y) {
+    std::int64_t l0 = left.Left(y), l1 = left.Right(y), r0 = right.Left(y), r1 = right.Right(y);
+    if (next == strays.size() || strays[next].y != y) {  // most rows: the two sides alone
+      if (l0 >= l1) std::swap(l0, r0), std::swap(l1, r1);
+      if (l0 >= l1) continue;
+      if (r0 >= r1 || (r0 <= l1 && l0 <= r1)) {
+        add(y, r0 < r1 ? std::min(l0, r0) : l0, r0 < r1 ? std::max(l1, r1) : l1);
+      } else {
+        add(y, std::min(l0, r0), std::min(l1, r1));
+        add(y, std::max(l0, r0), std::max(l1, r1));
+      }
+      continue;
+    }
+    row.clear();
+    if (l0 < l1) row.emplace_back(l0, l1);
+    if (r0 < r1) row.emplace_back(r0, r1);
+    for (; next < strays.size() && strays[next].y == y; ++next) row.emplace_back(strays[next].x0, strays[next].x1);
+    std::sort(row.begin(), row.end());
+    for (std::size_t i = 0; i < row.size();) {
+      std::int64_t x1 = row[i].second;
+      const std::int64_t x0 = row[i].first;
+      for (++i; i < row.size() && row[i].first <= x1; ++i) x1 = std::max(x1, row[i].second);
+      add(y, x0, x1);
+    }
+  }
 }
 
 // Each vertex of the outline polyline gets a disc and each diagonal segment a band; the
-// axis-aligned unit segments lie inside the discs.
-void StrokeOutline(const TRect& box, std::int32_t width, const std::vector<EllipseRow>& outline, RowSpans& rows) {
-  const std::int64_t dyFrom = rows.Top() - outline.back().y, dyTo = rows.Bottom() - outline.front().y;
+// axis-aligned unit segments lie inside the discs. The right side is the left side's mirror
+// image (an even width's disc lies one column further left than its mirror image). When each
+// side is one chain, as an ellipse's sides are, a row holds a span per side and the few
+// pieces of the diagonal steps that do not touch them.
+void StrokeOutline(const TRect& box, std::int32_t width, const std::vector<EllipseRow>& outline, const TRect& near,
+                   std::vector<Span>& spans) {
+  const std::int64_t dyFrom = near.Top - outline.back().y, dyTo = near.Bottom - outline.front().y;
   const Disc disc(width, dyFrom - 1, dyTo);
   const DiagonalExtras downLeft(width, -1, disc, dyFrom, dyTo), downRight(width, 1, disc, dyFrom, dyTo);
   std::vector<Run> left, right;
@@ -48,13 +113,26 @@ void StrokeOutline(const TRect& box, std::int32_t width, const std::vector<Ellip
     left.push_back({row.outer, row.inner + 1});
     right.push_back({RightRunStart(box, row), RightEnd(box, row)});
   }
-  AddDiscs(disc, outline, left, rows);
-  AddDiscs(disc, outline, right, rows);
-  for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
-    if (outline[i + 1].y != outline[i].y + 1) continue;
-    AddDiagonalStep(outline[i].y, left[i], left[i + 1], downLeft, downRight, rows);
-    AddDiagonalStep(outline[i].y, right[i], right[i + 1], downLeft, downRight, rows);
+  ChainCover leftCover(disc, near.Top, near.Bottom), rightCover(disc, near.Top, near.Bottom);
+  bool oneChain = true;
+  for (std::size_t i = 0; i < left.size() && oneChain; ++i) {
+    oneChain = leftCover.Continues(outline[i].y, left[i].start, left[i].end);
+    if (oneChain) leftCover.Add(outline[i].y, left[i].start, left[i].end);
   }
+  if (oneChain) {
+    leftCover.MirrorInto(rightCover, std::int64_t{box.Left} + box.Right, -((width + 1) % 2));
+    std::vector<Piece> strays;
+    WidenByDiagonalSteps(leftCover, outline, left, downLeft, downRight, strays);
+    WidenByDiagonalSteps(rightCover, outline, right, downLeft, downRight, strays);
+    std::sort(strays.begin(), strays.end(), [](const Piece& a, const Piece& b) { return a.y < b.y; });
+    EmitSides(leftCover, rightCover, strays, near, spans);
+    return;
+  }
+  RowSpans rows(near);
+  ChainCover cover(disc, near.Top, near.Bottom);
+  StrokeInRows(cover, outline, left, downLeft, downRight, rows);
+  StrokeInRows(cover, outline, right, downLeft, downRight, rows);
+  rows.Emit(spans);
 }
 
 // The ring between the box grown to the pen's outer edge and shrunk to its inner edge.
@@ -88,17 +166,17 @@ void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip,
   near.Top = static_cast<std::int32_t>(std::max<std::int64_t>(clip.Top, box.Top - reach));
   near.Bottom = static_cast<std::int32_t>(std::min<std::int64_t>(clip.Bottom, std::int64_t{box.Bottom} + reach));
   if (near.IsEmpty()) return;
-  RowSpans rows(near);
-  const std::int64_t outlineFrom = std::max<std::int64_t>(rows.Top() - reach, box.Top);
-  const std::int64_t outlineTo = std::min<std::int64_t>(rows.Bottom() + reach, box.Bottom);
+  const std::int64_t outlineFrom = std::max<std::int64_t>(near.Top - reach, box.Top);
+  const std::int64_t outlineTo = std::min<std::int64_t>(near.Bottom + reach, box.Bottom);
   const std::int64_t stamps = (outlineTo - outlineFrom) * std::min<std::int64_t>(width, near.Height());
   if (stamps > kStampBudget) {
+    RowSpans rows(near);
     StrokeAsRing(box, width, rows);
-  } else {
-    const std::vector<EllipseRow> outline = EllipseRowsIn(box, outlineFrom, outlineTo);
-    if (!outline.empty()) StrokeOutline(box, width, outline, rows);
+    rows.Emit(spans);
+    return;
   }
-  rows.Emit(spans);
+  const std::vector<EllipseRow> outline = EllipseRowsIn(box, outlineFrom, outlineTo);
+  if (!outline.empty()) StrokeOutline(box, width, outline, near, spans);
 }
 
 }  // namespace graphics::raster

@@ -22,6 +22,11 @@ class DiagonalExtras {
 
   // Adds the pieces for the step that starts at upper.
   void Add(Point64 upper, RowSpans& rows) const;
+  // Calls piece(y, x0, x1) for each piece [x0, x1) on row y of the step that starts at upper.
+  template <class Piece>
+  void Each(Point64 upper, Piece&& piece) const {
+    for (const auto& [dy, x0, x1] : pieces_) piece(upper.y + dy, upper.x + x0, upper.x + x1);
+  }
 
  private:
   struct Piece {

@@ -16,6 +16,9 @@ class Disc {
 
   std::int64_t Top() const { return top_; }        // offset of the first row
   std::int64_t Bottom() const { return bottom_; }  // offset past the last row
+  // The rows kept: [KeptFrom(), KeptTo()), within [Top(), Bottom()).
+  std::int64_t KeptFrom() const { return keptFrom_; }
+  std::int64_t KeptTo() const { return keptFrom_ + static_cast<std::int64_t>(rows_.size()); }
   // Row dy (a kept row) covers [centre x + Left(dy), centre x + Right(dy)); empty when Left >= Right.
   std::int64_t Left(std::int64_t dy) const { return rows_[Index(dy)].left; }
   std::int64_t Right(std::int64_t dy) const { return rows_[Index(dy)].right; }

@@ -1,0 +1,52 @@
+#pragma once
+// The round pen's discs over a chain of runs: one run of centres per row, on rows that follow
+// one another, each run touching the next (8-connected), as the runs of an outline do.
+//
+// Every row of a disc holds its centre column, so on any row the discs that reach it come
+// from consecutive runs of the chain, and two consecutive runs' pieces overlap or touch: their
+// union on the row is one span, from the least left end to the greatest right end. A row then
+// costs a minimum and a maximum per disc instead of a merge into a list of spans.
+#include <cstdint>
+#include <vector>
+
+#include "raster/WideDisc.h"
+#include "raster/WideRows.h"
+
+namespace graphics::raster {
+
+class ChainCover {
+ public:
+  // For discs clipped to rows [top, bottom); the disc keeps every row that reaches them from
+  // the chain's rows.
+  ChainCover(const Disc& disc, std::int64_t top, std::int64_t bottom);
+
+  // Whether a run [x0, x1) on row y may follow the chain's last run (then call Add), or
+  // starts a new chain (call Flush first).
+  bool Continues(std::int64_t y, std::int64_t x0, std::int64_t x1) const;
+  // Adds the discs centred on [x0, x1) of row y.
+  void Add(std::int64_t y, std::int64_t x0, std::int64_t x1);
+  // Adds [x0, x1) on row y if it overlaps or touches the chain's span there (or lies outside
+  // the rows); false, and nothing added, where the union would not be one span.
+  bool Widen(std::int64_t y, std::int64_t x0, std::int64_t x1);
+  // The chain mirrored about the column mirror / 2 (x becomes mirror - 1 - x), then moved
+  // by shift: what the mirrored runs' discs cover when the disc is its own mirror moved by -shift.
+  void MirrorInto(ChainCover& mirrored, std::int64_t mirror, std::int64_t shift) const;
+
+  // The chain's span on row y (in [top, bottom)): [first, second), empty when first >= second.
+  std::int64_t Left(std::int64_t y) const { return left_[Index(y)]; }
+  std::int64_t Right(std::int64_t y) const { return right_[Index(y)]; }
+  // Adds the chain's span on each row to rows and starts an empty chain.
+  void Flush(RowSpans& rows);
+
+ private:
+  std::size_t Index(std::int64_t y) const { return static_cast<std::size_t>(y - top_); }
+
+  std::int64_t top_, bottom_;
+  std::int64_t discTop_;                            // offset of the disc's first kept row
+  std::vector<std::int64_t> discLeft_, discRight_;  // kept rows: [centre + left, centre + right)
+  std::vector<std::int64_t> left_, right_;          // the union on each row of [top, bottom)
+  bool empty_ = true;
+  std::int64_t lastY_ = 0, lastX0_ = 0, lastX1_ = 0;
+};
+
+}  // namespace graphics::raster
