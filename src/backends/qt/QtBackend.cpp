@@ -15,6 +15,7 @@
 #include "ProgramIcon.h"
 #include "QtColors.h"
 #include "QtMessages.h"
+#include "ToolkitTranslations.h"
 #include "ui/Exceptions.h"
 #include "ui/Form.h"
 
@@ -52,6 +53,7 @@ void QtBackend::Shutdown() {
 
 void QtBackend::Initialize() {
   if (!QApplication::instance()) CreateApplication();
+  InstallToolkitTranslations();  // without them (not installed) Qt's own texts stay English
   // The application's icon is the one of every window without its own: the main window and
   // the exception report's box. It is read once the event loop runs, after the window is
   // shown: reading it starts Qt's image format plugins (a scan of their folder), which
