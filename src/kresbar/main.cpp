@@ -1,6 +1,7 @@
 // The program's start-up, the same on every platform: the command line, the resources, the
 // rule that a derived form needs its description, the platform's back end, the application
-// object, the main window, the file the command line names, the message loop.
+// object, the main window, its commands and file drop, the file the command line names, the
+// message loop.
 #include <cstdio>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "ProgramArguments.h"
 #include "RegisterResources.h"
 #include "StartText.h"
+#include "document/FileDrop.h"
 #include "document/PictureCommands.h"
 #include "document/WindowCommands.h"
 #include "platno/TPelunkaKresli.h"
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
   platno::TPelunkaKresli* window = platno::PelunkaKresli;
   if (window && window->Image1 && window->zmaz && !ui::Application->Terminated())
     commands = document::AttachWindowCommands(*window, *window->Image1, *window->zmaz);
+  // A file dropped on the window opens as Ctrl+O opens one.
+  if (commands) document::AttachFileDrop(*window, commands->Commands());
   // The file of the command line is opened once the window shows, as Ctrl+O would open it.
   if (commands && line.file)
     platform.WhenShown([&commands, file = *line.file] { commands->Commands().OpenFile(file); });
