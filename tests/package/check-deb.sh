@@ -5,7 +5,9 @@
 # scratch root with a database of its own, the installed desktop entry and metainfo must be
 # valid and point at installed files, the installed program must open its window on an X
 # server of the test's own and end when the window is closed, and purging the package must
-# leave the scratch root empty. WORKDIR keeps the logs and the screenshot.
+# leave the scratch root empty. The desktop's look-up of programs by media type lists it for
+# PNG, BMP, JPEG and GIF, and started through its desktop entry with a picture it opens the
+# picture. WORKDIR keeps the logs and the screenshots.
 set -euo pipefail
 package_dir=$1
 work=$2
@@ -29,9 +31,11 @@ echo "package: $deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 [ "$(dpkg-deb -f "$deb" Package)" = kresbar ] || fail "the package is not named kresbar"
-for wanted in 'fonts-tlwg-purisa' 'libqt6widgets6 (>= ' 'libc6 (>= '; do
+for wanted in 'fonts-tlwg-purisa' 'qt6-translations-l10n' 'libqt6widgets6 (>= ' 'libc6 (>= '; do
   [[ "$depends" == *"$wanted"* ]] || fail "Depends lacks '$wanted'"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ "$recommends" == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland: '$recommends'"
 dpkg-checkbuilddeps -d "$depends" /dev/null 2>"$work/depends.log" ||
   fail "this machine lacks what the package depends on: $(cat "$work/depends.log")"
 
@@ -80,6 +84,25 @@ icon_name=$(sed -n 's/^Icon=//p' "$entry")
   fail "the entry's Icon=$icon_name is not an installed icon"
 launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
 [ "$launchable" = kresbar.desktop ] || fail "the metainfo launches '$launchable', not kresbar.desktop"
+metainfo_types=$(sed -n 's|.*<mediatype>\(.*\)</mediatype>.*|\1|p' "$metainfo" | sort | tr '\n' ' ')
+[ "$metainfo_types" = "image/bmp image/gif image/jpeg image/png " ] ||
+  fail "the metainfo provides the media types '$metainfo_types'"
+
+# The desktop's look-up by media type, with the installed entry and program (an entry whose
+# program is not on PATH is not offered) and the system's media types: the entry's cache made
+# as the desktop-file-utils trigger makes it on an installing system (in a copy, so that
+# purging below still finds only the package's files).
+look_up=$work/look-up
+mkdir -p "$look_up/share" "$look_up/home" "$look_up/config"
+cp -r "$root/usr/share/applications" "$look_up/share/"
+update-desktop-database "$look_up/share/applications"
+for type in image/png image/bmp image/jpeg image/gif; do
+  PATH=$root/usr/bin:$PATH XDG_DATA_DIRS=$look_up/share:/usr/share XDG_DATA_HOME=$look_up/home XDG_CONFIG_HOME=$look_up/config XDG_CONFIG_DIRS=$look_up/config \
+    gio mime "$type" >"$work/gio-mime.log" 2>&1 || true
+  if grep -q 'kresbar.desktop' "$work/gio-mime.log"; then echo "gio mime $type: $(grep -m1 kresbar.desktop "$work/gio-mime.log" | tr -d '\t')"
+  else fail "gio mime $type does not list kresbar.desktop: $(cat "$work/gio-mime.log")"; fi
+done
+
 missing_libraries=$(ldd "$program" | grep 'not found' || true)
 [ -z "$missing_libraries" ] || fail "libraries not found: $missing_libraries"
 
@@ -111,6 +134,24 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=""
 [ "$status" -eq 0 ] || fail "the installed program ended with status $status"
+
+# Started as a file manager starts it for a picture: through the installed entry's Exec line
+# with the picture's name for %f. The picture shows at the top-left of the drawing area.
+convert -size 30x20 xc:'#00FF00' "$work/opened.png"
+PATH=$root/usr/bin:$PATH gio launch "$entry" "$work/opened.png" >"$work/launch.log" 2>&1 ||
+  fail "gio launch: $(cat "$work/launch.log")"
+if window=$(find_window '^PelunkaKresli$'); then
+  sleep 1
+  import -window root "$work/opened-screen.png"
+  convert "$work/opened-screen.png" -crop 31x21+854+158 +repage "$work/opened-area.png"
+  corner=$(convert "$work/opened-area.png" -format '%[hex:p{0,0}] %[hex:p{29,19}] %[hex:p{30,20}]' info:)
+  [ "$corner" = "00FF00 00FF00 000000" ] || fail "started through the entry with a picture, the drawing area shows $corner"
+  launched_pid=$(xdotool getwindowpid "$window")
+  "$close_window" "$window"
+  timeout 10 tail --pid="$launched_pid" -f /dev/null || fail "the program started through the entry did not end"
+else
+  fail "started through the entry, the program showed no window: $(cat "$work/launch.log")"
+fi
 
 # Purged, it leaves nothing behind but the scratch database.
 "${dpkg_root[@]}" -P kresbar >"$work/purge.log" 2>&1 || fail "dpkg -P: $(cat "$work/purge.log")"

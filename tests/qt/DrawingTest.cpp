@@ -191,10 +191,10 @@ class DrawingTest : public QObject {
     Form().guma->OnClick = [](ui::TObject*) { throw std::runtime_error("guma is worn out"); };
     QStringList buttons;
     QList<QSize> iconSizes;
-    AnswerMessageBox("Yes", &reported, &buttons, &iconSizes);
+    AnswerMessageBox("Áno", &reported, &buttons, &iconSizes);
     Play("click guma");
     QCOMPARE(reported, Report(ui::ExceptionReport::GoOnOrEnd, "guma is worn out"));
-    QCOMPARE(buttons, QStringList({"Yes", "No"}));
+    QCOMPARE(buttons, QStringList({"Áno", "Nie"}));  // Qt's own texts are Slovak too
     QVERIFY(!ui::Application->Terminated());
     for (int size : {16, 32, 48, 64, 128, 256}) QVERIFY(iconSizes.contains(QSize(size, size)));  // the program's
 
@@ -208,14 +208,14 @@ class DrawingTest : public QObject {
     };
     bool capturedDuringReport = true;
     QTimer::singleShot(0, [&] { capturedDuringReport = Form().Image1->MouseCaptured(); });
-    AnswerMessageBox("Yes", &reported);
+    AnswerMessageBox("Áno", &reported);
     Play("press Image1 50 50");
     QCOMPARE(reported, Report(ui::ExceptionReport::GoOnOrEnd, "no more ink"));
     QVERIFY(!capturedDuringReport);
     Play("release Image1 50 50");
 
     reported.clear();
-    AnswerMessageBox("No", &reported);
+    AnswerMessageBox("Nie", &reported);
     Play("click guma");
     QCOMPARE(reported, Report(ui::ExceptionReport::GoOnOrEnd, "guma is worn out"));
     QVERIFY(ui::Application->Terminated());

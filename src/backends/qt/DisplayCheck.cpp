@@ -13,38 +13,49 @@ std::string_view Env(const char* name) {
   return value ? std::string_view{value} : std::string_view{};
 }
 
+// The value of a command-line option, one dash or two, else the environment variable's.
+std::string_view Choice(const std::vector<std::string>& arguments, std::string_view option, const char* variable) {
+  for (auto argument = arguments.begin(); argument != arguments.end() && argument + 1 != arguments.end(); ++argument) {
+    std::string_view name = *argument;
+    if (name.starts_with("--")) name.remove_prefix(1);
+    if (name == option) return *(argument + 1);
+  }
+  return Env(variable);
+}
+
 // The platform plugin's name without its options ("xcb:foo=bar" -> "xcb"); for a list
 // ("wayland;xcb") the first entry, the one Qt tries first.
-std::string_view RequestedPlatform() {
-  std::string_view platform = Env("QT_QPA_PLATFORM");
+std::string_view RequestedPlatform(const std::vector<std::string>& arguments) {
+  const std::string_view platform = Choice(arguments, "-platform", "QT_QPA_PLATFORM");
   return platform.substr(0, platform.find_first_of(":;"));
 }
 
-bool X11ServerAnswers() {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+bool X11ServerAnswers(const std::string& display) {
+  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
   const bool ok = xcb_connection_has_error(connection) == 0;
   xcb_disconnect(connection);
   return ok;
 }
 
-DisplayCheck CheckX11() {
-  if (Env("DISPLAY").empty()) return {false, "cannot open the display (DISPLAY is not set)"};
-  if (!X11ServerAnswers()) return {false, "cannot open the display " + std::string{Env("DISPLAY")}};
+DisplayCheck CheckX11(const std::vector<std::string>& arguments) {
+  const std::string display{Choice(arguments, "-display", "DISPLAY")};
+  if (display.empty()) return {false, "cannot open the display (DISPLAY is not set)"};
+  if (!X11ServerAnswers(display)) return {false, "cannot open the display " + display};
   return {true, {}};
 }
 
 }  // namespace
 
-DisplayCheck CheckDisplay() {
-  const std::string_view platform = RequestedPlatform();
-  if (platform == "xcb") return CheckX11();
+DisplayCheck CheckDisplay(const std::vector<std::string>& arguments) {
+  const std::string_view platform = RequestedPlatform(arguments);
+  if (platform == "xcb") return CheckX11(arguments);
   if (platform == "wayland" || platform.starts_with("wayland-")) {
     if (Env("WAYLAND_DISPLAY").empty()) return {false, "cannot open the display (WAYLAND_DISPLAY is not set)"};
     return {true, {}};
   }
   if (!platform.empty()) return {true, {}};
   // Qt's own choice: X11, or a Wayland session that Qt may reach through XWayland.
-  DisplayCheck x11 = CheckX11();
+  DisplayCheck x11 = CheckX11(arguments);
   if (!x11.available && !Env("WAYLAND_DISPLAY").empty()) return {true, {}};
   return x11;
 }

@@ -2,6 +2,7 @@
 // Whether Qt will find a display to open. Qt's xcb platform aborts the process when it
 // cannot connect, so the program asks first and ends with a message of its own instead.
 #include <string>
+#include <vector>
 
 namespace ui::qt {
 
@@ -10,8 +11,10 @@ struct DisplayCheck {
   std::string problem;  // why not, for the one line the program prints
 };
 
-// Looks at QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY; for the X11 platform it tries a
-// connection. Platforms that need no display (offscreen, minimal, vnc...) are always available.
-DisplayCheck CheckDisplay();
+// Looks at the platform and display the command line names ("-platform NAME",
+// "-display NAME"), else at QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY; for the X11
+// platform it tries a connection. Platforms that need no display (offscreen, minimal,
+// vnc...) are always available.
+DisplayCheck CheckDisplay(const std::vector<std::string>& arguments);
 
 }  // namespace ui::qt

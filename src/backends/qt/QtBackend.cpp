@@ -15,15 +15,12 @@
 #include "ProgramIcon.h"
 #include "QtColors.h"
 #include "QtMessages.h"
+#include "ToolkitTranslations.h"
 #include "ui/Exceptions.h"
 #include "ui/Form.h"
 
 namespace ui::qt {
 namespace {
-
-int argumentCount = 1;
-char programName[] = "kresbar";
-char* arguments[] = {programName, nullptr};
 
 // Qt ends the process with exit(1) from inside its loop when the connection to the display
 // breaks. Left to itself, exit() would then run the static application object's destructor,
@@ -39,7 +36,12 @@ void EndIfLoopRunning() {
 
 }  // namespace
 
-QtBackend::QtBackend() = default;
+QtBackend::QtBackend(std::vector<std::string> toolkitArguments) : arguments_{"kresbar"} {
+  arguments_.insert(arguments_.end(), toolkitArguments.begin(), toolkitArguments.end());
+  for (std::string& argument : arguments_) argv_.push_back(argument.data());
+  argc_ = static_cast<int>(argv_.size());
+  argv_.push_back(nullptr);
+}
 
 QtBackend::~QtBackend() { Shutdown(); }
 
@@ -51,6 +53,7 @@ void QtBackend::Shutdown() {
 
 void QtBackend::Initialize() {
   if (!QApplication::instance()) CreateApplication();
+  InstallToolkitTranslations();  // without them (not installed) Qt's own texts stay English
   // The application's icon is the one of every window without its own: the main window and
   // the exception report's box. It is read once the event loop runs, after the window is
   // shown: reading it starts Qt's image format plugins (a scan of their folder), which
@@ -63,7 +66,7 @@ void QtBackend::SetApplicationIcon() {
 }
 
 void QtBackend::CreateApplication() {
-  const DisplayCheck display = CheckDisplay();
+  const DisplayCheck display = CheckDisplay(arguments_);
   if (!display.available) throw BackendError(display.problem);
   // Sizes are device pixels: one model pixel is one screen pixel at any density, whatever
   // the environment asks of Qt.
@@ -76,7 +79,7 @@ void QtBackend::CreateApplication() {
   BeginStartMessages();
   {
     const FontConfigPreload fonts;  // read on another core while Qt connects to the display
-    application_ = std::make_unique<QApplication>(argumentCount, arguments);
+    application_ = std::make_unique<QApplication>(argc_, argv_.data());
   }
   EndStartMessages();
 }
@@ -94,6 +97,8 @@ void QtBackend::Run(TForm& mainForm) {
   const auto found = windows_.find(&mainForm);
   if (found == windows_.end()) return;
   found->second->show();
+  for (std::function<void()>& action : whenShown_) QTimer::singleShot(0, QApplication::instance(), std::move(action));
+  whenShown_.clear();
   static const bool endsBeforeTeardown = std::atexit(EndIfLoopRunning) == 0;
   (void)endsBeforeTeardown;
   loopRunning = true;
@@ -101,6 +106,8 @@ void QtBackend::Run(TForm& mainForm) {
   loopRunning = false;
   Shutdown();
 }
+
+void QtBackend::WhenShown(std::function<void()> action) { whenShown_.push_back(std::move(action)); }
 
 void QtBackend::Quit() { QApplication::quit(); }
 

@@ -29,6 +29,8 @@ void Win32Backend::Run(TForm& mainForm) {
   if (found == windows_.end()) return;
   HWND main = found->second->Window();
   found->second->Show();
+  for (std::function<void()>& action : whenShown_) action();
+  whenShown_.clear();
 
   MSG msg{};
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
@@ -39,6 +41,8 @@ void Win32Backend::Run(TForm& mainForm) {
     DispatchMessageW(&msg);
   }
 }
+
+void Win32Backend::WhenShown(std::function<void()> action) { whenShown_.push_back(std::move(action)); }
 
 void Win32Backend::Quit() { PostQuitMessage(0); }
 

@@ -2,8 +2,11 @@
 // The Linux back end: Qt 6 Widgets. One top-level widget per form, one child widget per
 // control at the control's place in device pixels, with no scaling for screen density.
 // This header pulls in no Qt header: the program's start-up includes it.
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/Backend.h"
 
@@ -15,7 +18,9 @@ class FormWindow;
 
 class QtBackend final : public Backend {
  public:
-  QtBackend();
+  // toolkitArguments: the toolkit's own options from the command line ("-platform",
+  // "offscreen", ...), handed to Qt's application object.
+  explicit QtBackend(std::vector<std::string> toolkitArguments = {});
   ~QtBackend() override;
 
   void Initialize() override;
@@ -31,10 +36,18 @@ class QtBackend final : public Backend {
   // that are already gone.
   void Shutdown();
 
+  // Runs the action once the main window is shown and the message loop runs.
+  void WhenShown(std::function<void()> action);
+
  private:
   void CreateApplication();
   static void SetApplicationIcon();  // once: the program's icon for every window
 
+  // Qt keeps argc and argv and reads them as long as its application object lives.
+  std::vector<std::string> arguments_;
+  std::vector<char*> argv_;
+  int argc_ = 0;
+  std::vector<std::function<void()>> whenShown_;
   std::unique_ptr<QApplication> application_;  // none when the test or tool made its own
   std::map<const TForm*, std::unique_ptr<FormWindow>> windows_;
 };

@@ -2,8 +2,10 @@
 // The Windows back end: common controls, the desktop's system colours, one FormWindow per
 // form, the message loop with the dialog keys, and the exception report. This header pulls
 // in no <windows.h>: the program's start-up includes it.
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "ui/Backend.h"
 
@@ -23,7 +25,11 @@ class Win32Backend : public Backend {
   bool ShowException(ExceptionReport kind, const std::string& message) override;
   TColor SystemColor(int index) override;
 
+  // Runs the action once the main window is shown, before the message loop takes over.
+  void WhenShown(std::function<void()> action);
+
  private:
+  std::vector<std::function<void()>> whenShown_;
   std::map<TForm*, std::unique_ptr<FormWindow>> windows_;
   TForm* mainForm_ = nullptr;
 };
