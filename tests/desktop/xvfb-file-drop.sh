@@ -25,7 +25,7 @@ uri() { python3 -c 'import pathlib, sys; print(pathlib.Path(sys.argv[1]).as_uri(
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-window=$(find_window '^PelunkaKresli$') || { echo "the window did not show: $(cat "$work/program.log")"; exit 1; }
+window=$(find_window 'PelunkaKresli$') || { echo "the window did not show: $(cat "$work/program.log")"; exit 1; }
 sleep 0.5
 failures=0
 

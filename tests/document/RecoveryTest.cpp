@@ -91,7 +91,7 @@ TEST_F(Recovery, ALeftCopyIsOfferedBackAsAChangedPictureWithoutAName) {
     beside.document.Started();
     EXPECT_TRUE(beside.platform.questions.empty()) << "a running program's copy is never offered";
     // What a crash leaves: the copy, under the name of a program whose lock nobody holds.
-    fs::copy_file(CopiesIn(state).front(), state / "recovery-1-1.bmp");
+    fs::rename(CopiesIn(state).front(), state / "recovery-1-1.bmp");
   }
   Program next(state);
   EXPECT_TRUE(next.platform.questions.empty()) << "not asked before the window shows";

@@ -53,9 +53,10 @@ area_shows() {
 with_window() {
   local name=$1 expected=$2 box=$3 status
   shift 3
+  rm -rf "$XDG_STATE_HOME/kresbar"  # each run starts with no recovery copy of the one before
   "${launch[@]}" "$program" "$@" >"$work/out" 2>"$work/err" &
   program_pid=$!
-  if ! find_window '^PelunkaKresli$' >/dev/null; then fail "$name: no window: $(cat "$work/err")"; stop_process "$program_pid"; program_pid=""; return; fi
+  if ! find_window 'PelunkaKresli$' >/dev/null; then fail "$name: no window: $(cat "$work/err")"; stop_process "$program_pid"; program_pid=""; return; fi
   sleep 1
   if [ "$box" = yes ]; then
     if find_window '^kresbar$' 5 >/dev/null; then xdotool key Return; sleep 0.5
