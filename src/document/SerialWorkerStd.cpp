@@ -25,6 +25,7 @@ struct SerialWorker::Thread {
       running = true;
       lock.unlock();
       job();
+      job = nullptr;  // what the job holds goes before anyone hears it is done
       lock.lock();
       running = false;
       idle.notify_all();

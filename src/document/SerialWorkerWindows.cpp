@@ -30,6 +30,7 @@ struct SerialWorker::Thread {
       running = true;
       ReleaseSRWLockExclusive(&lock);
       job();
+      job = nullptr;  // what the job holds goes before anyone hears it is done
       AcquireSRWLockExclusive(&lock);
       running = false;
       WakeAllConditionVariable(&idle);

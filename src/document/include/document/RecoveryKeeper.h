@@ -40,6 +40,9 @@ class RecoveryKeeper {
 
   bool On() const { return problem_.empty() && !ended_; }
 
+  // Returns once the copy handed over last is on the disk (or has failed).
+  void WaitForWriter() { writer_.Wait(); }
+
  private:
   void Flush();
   void SayOnceIfOff();

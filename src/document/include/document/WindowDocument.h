@@ -24,6 +24,7 @@ class WindowDocument {
 
   PictureCommands& Commands() { return commands_; }
   ChangeRecorder& Recorder() { return recorder_; }
+  RecoveryKeeper& Recovery() { return recovery_; }
 
   // The window is on the screen: offers back a picture that an ended program left behind.
   void Started();
