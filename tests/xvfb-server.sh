@@ -8,6 +8,10 @@
 # pattern NAME, waiting SECONDS (20) for one; returns 1, printing nothing, if none shows.
 # answer_close_question PID [SECONDS]: while PID runs, waits SECONDS (20) for the question
 # that a window with unsaved changes asks before it closes, and answers "Neuložiť" (Alt+N).
+# close_unsaved CLOSE_WINDOW: closes $window as a window manager does (CLOSE_WINDOW is the
+# tool that sends the request), answers the question with Neuložiť, waits 10 s for the
+# program $program_pid to end and sets exit_status to its exit status; returns 1 if it did not
+# end.
 # start_program_window PROGRAM WORKDIR: the Linux program on a server of its own, its window
 # shown; sets program_pid and window (below).
 # The programs started after start_xvfb keep their recovery copies in WORKDIR/state, a folder
@@ -99,4 +103,13 @@ start_program_window() {
     return 1
   fi
   sleep 0.5  # the first paint
+}
+
+close_unsaved() {
+  "$1" "$window"
+  answer_close_question "$program_pid" 10
+  timeout 10 tail --pid="$program_pid" -f /dev/null || return 1
+  exit_status=0
+  wait "$program_pid" || exit_status=$?
+  program_pid=""
 }

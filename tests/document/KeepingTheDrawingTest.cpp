@@ -13,6 +13,7 @@
 #include "WindowHistory.h"
 #include "document/FileAccess.h"
 #include "document/WindowDocument.h"
+#include "document/WindowBackground.h"
 #include "document/WriteBack.h"
 
 namespace documenttest {
@@ -258,6 +259,29 @@ TEST_F(KeepingTheDrawing, ATemporaryFileOfAKilledSaveGoesAtTheNextSave) {
   EXPECT_EQ(document::WriteWholeFile(target.string(), std::vector<std::uint8_t>{1, 2}), "");
   EXPECT_FALSE(fs::exists(left));
   EXPECT_TRUE(fs::exists(running)) << "a save still running keeps its file";
+}
+
+}  // namespace
+}  // namespace documenttest
+
+namespace documenttest {
+namespace {
+
+TEST(WindowBackground, TheMenuOpensWhereNoControlIs) {
+  WindowHistory h;
+  const struct {
+    const char* where;
+    int x, y;
+    bool background;
+  } cases[] = {
+      {"the bare background left of the drawing area", 285, 300, true},
+      {"the bottom-right corner of the client area", 923, 533, true},
+      {"the drawing area", 400, 200, false},
+      {"the clear button", h.window->zmaz->Left() + 2, h.window->zmaz->Top() + 2, false},
+      {"a heading", h.window->Label1->Left() + 1, h.window->Label1->Top() + 1, false},
+      {"outside the client area", 924, 10, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(document::IsOnBackground(*h.window, c.x, c.y), c.background) << c.where;
 }
 
 }  // namespace

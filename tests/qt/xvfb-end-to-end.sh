@@ -76,11 +76,7 @@ if [ "$differing" != "0" ] || [ "$window_colour" != "B1C2FC" ]; then exit 1; fi
 
 # The close request as a window manager sends it when the user clicks the close box; the
 # drawing is not saved, so the program asks first.
-"$close_window" "$window"
-answer_close_question "$program_pid" 10
-timeout 10 tail --pid="$program_pid" -f /dev/null || { echo "the program did not end when its window was closed"; exit 1; }
-status=0
-wait "$program_pid" || status=$?
-program_pid=""
+close_unsaved "$close_window" || { echo "the program did not end when its window was closed"; exit 1; }
+status=$exit_status
 echo "exit status after closing the window: $status"
 exit "$status"

@@ -59,4 +59,9 @@ TColor Win32Backend::SystemColor(int index) {
   return static_cast<TColor>(GetSysColor(index));
 }
 
+void* NativeWindowOf(const TForm& form) {
+  auto* window = dynamic_cast<FormWindow*>(form.Peer());
+  return window ? window->Window() : nullptr;
+}
+
 }  // namespace ui::win32

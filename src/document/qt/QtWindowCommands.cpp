@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "QtPlatformServices.h"
+#include "document/WindowBackground.h"
 #include "document/WindowCommands.h"
 #include "document/WindowDocument.h"
 
@@ -86,7 +87,8 @@ class QtWindowCommands final : public WindowCommands, public QObject {
   // Only a right click on the background itself: one over a control (the drawing area's
   // right-button drag included) reaches the window too, passed up from that control.
   bool ContextMenu(QContextMenuEvent* request) {
-    if (request->reason() != QContextMenuEvent::Mouse || window_.childAt(request->pos())) return false;
+    if (request->reason() != QContextMenuEvent::Mouse || !IsOnBackground(form_, request->pos().x(), request->pos().y()))
+      return false;
     if (!document_.Recorder().DragInProgress()) {
       Refresh();
       menu_->popup(request->globalPos());

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "FormWindow.h"
+#include "backends/Win32Backend.h"
 #include "WideText.h"
 #include "document/FileDrop.h"
 
@@ -48,10 +48,10 @@ LRESULT CALLBACK DropProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UIN
 namespace document {
 
 bool AttachFileDrop(ui::TForm& window, PictureCommands& commands) {
-  auto* native = dynamic_cast<ui::win32::FormWindow*>(window.Peer());
-  if (!native || !native->Window()) return false;
-  SetWindowSubclass(native->Window(), win32::DropProc, win32::kFileDropSubclassId, reinterpret_cast<DWORD_PTR>(&commands));
-  DragAcceptFiles(native->Window(), TRUE);
+  HWND native = static_cast<HWND>(ui::win32::NativeWindowOf(window));
+  if (!native) return false;
+  SetWindowSubclass(native, win32::DropProc, win32::kFileDropSubclassId, reinterpret_cast<DWORD_PTR>(&commands));
+  DragAcceptFiles(native, TRUE);
   return true;
 }
 

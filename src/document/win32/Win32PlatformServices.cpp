@@ -1,9 +1,10 @@
 #include "Win32PlatformServices.h"
 
-#include <commctrl.h>
 #include <commdlg.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "WicCodecs.h"
 #include "WideText.h"
@@ -148,43 +149,48 @@ void Win32PlatformServices::ShowError(const std::string& message) {
 
 namespace {
 
-constexpr int kSaveId = 100;
-constexpr int kDiscardId = 101;
+// The captions that the next message box of this thread gets on its buttons, by their ids.
+std::vector<std::pair<int, std::wstring>> pendingCaptions;
+HHOOK captionHook = nullptr;
 
-// A question with buttons of its own; Escape and the close button choose IDCANCEL.
-int Ask(HWND owner, const std::string& question, PCWSTR icon, const std::vector<TASKDIALOG_BUTTON>& buttons,
-        int defaultButton) {
-  const std::wstring text = Wide(question);
-  TASKDIALOGCONFIG config{};
-  config.cbSize = sizeof config;
-  config.hwndParent = owner;
-  config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
-  config.pszWindowTitle = L"kresbar";
-  config.pszMainIcon = icon;
-  config.pszContent = text.c_str();
-  config.cButtons = static_cast<UINT>(buttons.size());
-  config.pButtons = buttons.data();
-  config.nDefaultButton = defaultButton;
-  int chosen = IDCANCEL;
-  if (FAILED(TaskDialogIndirect(&config, &chosen, nullptr, nullptr))) return IDCANCEL;
+LRESULT CALLBACK PutCaptions(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE) {
+    const HWND box = reinterpret_cast<HWND>(wParam);
+    for (const auto& [id, caption] : pendingCaptions) SetDlgItemTextW(box, id, caption.c_str());
+    UnhookWindowsHookEx(captionHook);
+    captionHook = nullptr;
+    return 0;
+  }
+  return CallNextHookEx(captionHook, code, wParam, lParam);
+}
+
+// The system's message box with the program's own words on its buttons: it keeps the keys
+// every Windows user knows (Enter the default, Escape and the close button IDCANCEL, Alt with
+// the underlined letter).
+int Ask(HWND owner, const std::string& question, UINT kind, std::vector<std::pair<int, std::wstring>> captions) {
+  pendingCaptions = std::move(captions);
+  captionHook = SetWindowsHookExW(WH_CBT, PutCaptions, nullptr, GetCurrentThreadId());
+  const int chosen = MessageBoxW(owner, Wide(question).c_str(), L"kresbar", kind | MB_DEFBUTTON1);
+  if (captionHook) UnhookWindowsHookEx(captionHook);
+  captionHook = nullptr;
   return chosen;
 }
 
 }  // namespace
 
 CloseAnswer Win32PlatformServices::AskToSaveChanges(const std::string& question) {
-  const std::wstring save = Wide(kSaveButton), discard = Wide(kDiscardButton), cancel = Wide(kCancelButton);
-  switch (Ask(window_, question, TD_WARNING_ICON,
-              {{kSaveId, save.c_str()}, {kDiscardId, discard.c_str()}, {IDCANCEL, cancel.c_str()}}, kSaveId)) {
-    case kSaveId: return CloseAnswer::Save;
-    case kDiscardId: return CloseAnswer::Discard;
+  switch (Ask(window_, question, MB_YESNOCANCEL | MB_ICONWARNING,
+              {{IDYES, Wide(kSaveButton)}, {IDNO, Wide(kDiscardButton)}, {IDCANCEL, Wide(kCancelButton)}})) {
+    case IDYES: return CloseAnswer::Save;
+    case IDNO: return CloseAnswer::Discard;
     default: return CloseAnswer::Cancel;
   }
 }
 
+// OK and Cancel under other names: Escape answers "Nie", as it could not on Yes and No.
 bool Win32PlatformServices::AskYesNo(const std::string& question) {
-  const std::wstring yes = Wide(kYesButton), no = Wide(kNoButton);
-  return Ask(window_, question, TD_INFORMATION_ICON, {{IDYES, yes.c_str()}, {IDCANCEL, no.c_str()}}, IDYES) == IDYES;
+  return Ask(window_, question, MB_OKCANCEL | MB_ICONQUESTION, {{IDOK, Wide(kYesButton)}, {IDCANCEL, Wide(kNoButton)}}) ==
+         IDOK;
 }
 
 // Each job has a timer of its own on the window, ended when it is due.

@@ -7,9 +7,10 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "FormWindow.h"
+#include "backends/Win32Backend.h"
 #include "Win32PlatformServices.h"
 #include "WideText.h"
+#include "document/WindowBackground.h"
 #include "document/WindowCommands.h"
 #include "document/WindowDocument.h"
 
@@ -140,9 +141,7 @@ class Win32WindowCommands final : public WindowCommands {
   // The menu opens on the background only: the controls that the form paints itself (the
   // drawing area, tool buttons, headings) get their right clicks through the form too.
   void OnRightRelease(POINT client) {
-    if (document_.Recorder().DragInProgress()) return;
-    for (const ui::TControl* control : form_.Controls())
-      if (control->Visible() && control->BoundsRect().Contains(client.x, client.y)) return;
+    if (document_.Recorder().DragInProgress() || !IsOnBackground(form_, client.x, client.y)) return;
     HMENU menu = CreatePopupMenu();
     AppendCommands(menu);
     GreyUnavailable(menu, Commands());
@@ -174,10 +173,10 @@ namespace document {
 
 std::unique_ptr<WindowCommands> AttachWindowCommands(ui::TForm& window, ui::TImage& drawingArea,
                                                      ui::TButton& clearButton) {
-  auto* native = dynamic_cast<ui::win32::FormWindow*>(window.Peer());
-  if (!native || !native->Window()) return nullptr;
+  HWND native = static_cast<HWND>(ui::win32::NativeWindowOf(window));
+  if (!native) return nullptr;
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the file dialogs
-  return std::make_unique<win32::Win32WindowCommands>(window, native->Window(), drawingArea, clearButton);
+  return std::make_unique<win32::Win32WindowCommands>(window, native, drawingArea, clearButton);
 }
 
 }  // namespace document

@@ -94,12 +94,8 @@ window=$(find_window '^\*PelunkaKresli$') || { echo "no window titled *PelunkaKr
 expect_screen two
 expect_title "*PelunkaKresli"
 
-"$close_window" "$window"
-answer_close_question "$program_pid" 10
-timeout 10 tail --pid="$program_pid" -f /dev/null || { echo "Neuložiť did not end the program"; exit 1; }
-status=0
-wait "$program_pid" || status=$?
-program_pid=""
+close_unsaved "$close_window" || { echo "Neuložiť did not end the program"; exit 1; }
+status=$exit_status
 echo "exit status after Neuložiť: $status"
 [ "$status" = 0 ] || failures=$((failures + 1))
 if ls "$XDG_STATE_HOME/kresbar"/recovery-*.bmp 2>/dev/null; then echo "a normal end left its copy"; failures=$((failures + 1)); fi

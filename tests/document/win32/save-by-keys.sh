@@ -3,7 +3,11 @@
 # X display: a teal rectangle dragged, Ctrl+S, the common file dialog answered by typing a
 # name and Enter; the file written holds canvas-replay's picture pixel for pixel, and a second
 # Ctrl+S writes again without asking. Then a right click on the window's background opens the
-# menu, and its entry "Späť" (chosen with the keys) takes the rectangle back. WORKDIR keeps
+# menu, and its entry "Späť" (chosen with the keys) takes the rectangle back. Then what keeps
+# the drawing: a new rectangle, Alt+F4 asks and Escape keeps the window; the program killed
+# (its X connection cut), the next start offers the recovery copy and Enter puts it back pixel
+# for pixel, titled "*PelunkaKresli" (no file name); Alt+F4 and Enter (Uložiť) ask for a name,
+# and the file typed holds the picture, and the program ends with exit code 0. WORKDIR keeps
 # the files and screenshots.
 set -euo pipefail
 source "$(dirname "$0")/../../win32/x-display.sh"
@@ -32,6 +36,22 @@ wait_for() {  # wait_for TITLE: until a visible window of that name shows
 }
 sleep 1
 
+# answer KEY: gives the program's question box the keys (a click on its text; without a window
+# manager nothing else moves the focus there), presses KEY and waits (30 s at most, as under
+# emulation) until the box has gone.
+answer() {
+  local box x y
+  box=$(xdotool search --onlyvisible --name '^kresbar$' 2>/dev/null | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  x=$((X + 60)) y=$((Y + 12))
+  xdotool mousemove "$x" "$y" click 1; sleep 0.5
+  xdotool key "$1"
+  for _ in $(seq 60); do
+    xdotool search --onlyvisible --name '^kresbar$' >/dev/null 2>&1 || break
+    sleep 0.5
+  done
+  sleep 1
+}
 click_at() { xdotool mousemove $((CLIENT_X + $1)) $((CLIENT_Y + $2)) click "${3:-1}"; sleep 0.5; }
 in_image() { xdotool mousemove $((CLIENT_X + IMAGE_X + $1)) $((CLIENT_Y + IMAGE_Y + $2)); sleep 0.3; }
 area_differs_from() {  # area_differs_from PPM NAME: pixels of the drawing area on the screen that differ
@@ -81,4 +101,58 @@ fi
 differing=$(compare -metric AE "$work/saved.png" "$work/black.ppm" null: 2>&1 || true)
 echo "saved.png again: $differing pixels differ from the black picture"
 [ "$differing" = 0 ] || failures=$((failures + 1))
+
+in_image 100 100; xdotool mousedown 1; sleep 0.3
+in_image 200 150; in_image 300 220; xdotool mouseup 1; sleep 0.5
+xdotool mousemove $((CLIENT_X + 285)) $((CLIENT_Y + 300)); sleep 0.3
+xdotool key alt+F4
+wait_for '^kresbar$'
+sleep 1
+answer Escape
+kill -0 "$program_pid" 2>/dev/null || fail "Zrušiť ended the program"
+differing=$(area_differs_from "$work/rectangle.ppm" after-cancel)
+echo "after Zrušiť: $differing pixels differ from the rectangle"
+[ "$differing" = 0 ] || failures=$((failures + 1))
+
+copies="$XDG_STATE_HOME/kresbar"
+for _ in $(seq 60); do compgen -G "$copies/recovery-*.bmp" >/dev/null && break; sleep 0.5; done
+compgen -G "$copies/recovery-*.bmp" >/dev/null || fail "no recovery copy in $copies"
+xdotool windowkill "$window" 2>/dev/null || true
+for _ in $(seq 60); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.5; done
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+program_pid=""
+compgen -G "$copies/recovery-*.bmp" >/dev/null || fail "the killed program left no recovery copy"
+
+start_window "$work/program-again.log" "$wine_run" src/kresbar/kresbar.exe || fail "no window after the kill"
+wait_for '^kresbar$'
+sleep 1
+answer Return; sleep 1
+differing=$(area_differs_from "$work/rectangle.ppm" recovered)
+echo "recovered: $differing pixels differ from the picture before the kill"
+[ "$differing" = 0 ] || failures=$((failures + 1))
+title=$(xdotool getwindowname "$window")
+echo "title after the recovery: $title"
+[ "$title" = "*PelunkaKresli" ] || failures=$((failures + 1))
+
+xdotool mousemove $((CLIENT_X + 285)) $((CLIENT_Y + 300)); sleep 0.3
+xdotool key alt+F4
+wait_for '^kresbar$'
+sleep 1
+answer Return
+wait_for 'Uložiť obrázok'
+sleep 2
+xdotool type --delay 30 "Z:${work//\//\\}\\closing"
+xdotool key Return
+for _ in $(seq 120); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.5; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program still runs after Uložiť at its close"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+echo "exit code after Uložiť at the close: $status"
+[ "$status" = 0 ] || failures=$((failures + 1))
+differing=$(compare -metric AE "$work/closing.png" "$work/rectangle.ppm" null: 2>&1 || true)
+echo "closing.png: $differing pixels differ from canvas-replay"
+[ "$differing" = 0 ] || failures=$((failures + 1))
+if compgen -G "$copies/recovery-*.bmp" >/dev/null; then echo "the normal end left its copy"; failures=$((failures + 1)); fi
 exit "$failures"

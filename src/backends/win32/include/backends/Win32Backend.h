@@ -34,4 +34,9 @@ class Win32Backend : public Backend {
   TForm* mainForm_ = nullptr;
 };
 
+// The form's native window (an HWND), once the back end made it; nullptr before or for a
+// form that is not this back end's. For what the program adds beside the window module
+// (its commands, dropped files), which must not reach into the back end's own files.
+void* NativeWindowOf(const TForm& form);
+
 }  // namespace ui::win32
