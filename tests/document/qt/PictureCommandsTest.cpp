@@ -314,6 +314,40 @@ class PictureCommandsTest : public QObject {
     qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions().front()->trigger();
     ExpectPicture(CanvasReplay(kWhitePen), "undo from the menu");
   }
+
+  // Späť and Znova greyed when there is nothing to take back or bring back, Vložiť when the
+  // clipboard holds no image; the title names the picture and stars it while it is changed.
+  void MenuGreysWhatWouldDoNothingAndTheTitleNamesThePicture() {
+    auto enabled = [](const char* caption) {
+      for (QAction* action : MainWindow().actions())
+        if (action->text() == QString::fromUtf8(caption)) return action->isEnabled();
+      qFatal("no action %s", caption);
+      return false;
+    };
+    QApplication::clipboard()->clear();
+    Settle();
+    QVERIFY(!enabled("Späť"));
+    QVERIFY(!enabled("Znova"));
+    QVERIFY(!enabled("Vložiť"));
+    QCOMPARE(MainWindow().windowTitle(), QString("PelunkaKresli"));
+    Play("click obdlznik");
+    Drag(kRectangle);
+    QVERIFY(enabled("Späť"));
+    QCOMPARE(MainWindow().windowTitle(), QString("*PelunkaKresli"));
+    Keys("zmaz", Qt::CTRL | Qt::Key_Z);
+    QVERIFY(enabled("Znova"));
+    Drag(kLine);
+    QVERIFY2(!enabled("Znova"), "a new step drops what could be brought back");
+    Keys("zmaz", Qt::CTRL | Qt::Key_C);
+    QTRY_VERIFY(enabled("Vložiť"));
+    QTemporaryDir dir;
+    RunWithFile("zmaz", Qt::CTRL | Qt::SHIFT | Qt::Key_S, dir.filePath("kvet.png"));
+    QCOMPARE(MainWindow().windowTitle(), QString::fromUtf8("kvet.png – PelunkaKresli"));
+    Keys("zmaz", Qt::CTRL | Qt::Key_Z);
+    QCOMPARE(MainWindow().windowTitle(), QString::fromUtf8("*kvet.png – PelunkaKresli"));
+    Keys("zmaz", Qt::CTRL | Qt::Key_Y);
+    QCOMPARE(MainWindow().windowTitle(), QString::fromUtf8("kvet.png – PelunkaKresli"));
+  }
 };
 
 QTEST_MAIN(PictureCommandsTest)
