@@ -53,9 +53,19 @@ std::optional<RasterImage> QtPlatformServices::ClipboardImage(std::int32_t maxWi
   return CutOnBlack(image, maxWidth, maxHeight);
 }
 
+QtPlatformServices::QtPlatformServices(QWidget& window) : window_(window), codecs_(CreatePlatformCodecs()) {
+  clipboardWatch_ = QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, &window,
+                                     [this] { clipboardHasImage_.reset(); });
+}
+
+QtPlatformServices::~QtPlatformServices() { QObject::disconnect(clipboardWatch_); }
+
 bool QtPlatformServices::ClipboardHasImage() {
-  const QMimeData* data = QApplication::clipboard()->mimeData();
-  return data && data->hasImage();
+  if (!clipboardHasImage_) {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    clipboardHasImage_ = data && data->hasImage();
+  }
+  return *clipboardHasImage_;
 }
 
 void QtPlatformServices::ShowError(const std::string& message) {

@@ -16,7 +16,8 @@ inline const char* const kBmpFilter = "Obrázok BMP, 24 bitov (*.bmp)";
 
 class QtPlatformServices final : public PlatformServices {
  public:
-  explicit QtPlatformServices(QWidget& window) : window_(window), codecs_(CreatePlatformCodecs()) {}
+  explicit QtPlatformServices(QWidget& window);
+  ~QtPlatformServices() override;
 
   std::optional<std::string> ChooseFileToOpen() override;
   std::optional<SaveChoice> ChooseFileToSave(const std::string& suggested) override;
@@ -34,6 +35,9 @@ class QtPlatformServices final : public PlatformServices {
  private:
   QWidget& window_;
   std::unique_ptr<ImageCodecs> codecs_;
+  // Asking the clipboard can wait on the program that owns it: asked once per change of it.
+  std::optional<bool> clipboardHasImage_;
+  QMetaObject::Connection clipboardWatch_;
 };
 
 }  // namespace document::qt
