@@ -2,17 +2,16 @@
 
 #include "document/BmpFormat.h"
 #include "document/FileAccess.h"
+#include "document/PictureDecoding.h"
 
 namespace document {
 
 ImageCodecs::~ImageCodecs() = default;
 
-DecodeResult ReadPictureFile(const std::string& path, ImageCodecs& codecs, std::int32_t maxWidth,
-                             std::int32_t maxHeight) {
+DecodeResult ReadPictureFile(const std::string& path, ImageCodecs&, std::int32_t maxWidth, std::int32_t maxHeight) {
   const FileBytes file = ReadWholeFile(path);
   if (!file.problem.empty()) return {{}, file.problem};
-  if (auto bmp = DecodeBmp(file.bytes, maxWidth, maxHeight)) return std::move(*bmp);
-  return codecs.DecodeImage(file.bytes, maxWidth, maxHeight);
+  return DecodePicture(file.bytes, maxWidth, maxHeight);
 }
 
 std::string WritePictureFile(const std::string& path, FileFormat format, const graphics::TBitmap& picture,
