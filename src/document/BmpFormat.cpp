@@ -128,8 +128,15 @@ std::string ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
   return {};
 }
 
+// A channel of fewer than 8 bits has its bits repeated (31 of 5 bits is 255, 1 is 8), as the
+// platforms' own readers do; of more, its top 8 bits are taken. A channel without a mask is 0.
 std::uint32_t Scaled(const Channel& channel, std::uint32_t pixel) {
-  return OnBlackSample(channel.Of(pixel), channel.top, channel.top);
+  const auto bits = static_cast<int>(std::bit_width(channel.top));
+  const std::uint32_t value = channel.Of(pixel);
+  if (bits >= 8) return value >> (bits - 8);
+  std::uint32_t scaled = 0;
+  for (int shift = 8 - bits; bits > 0 && shift > -bits; shift -= bits) scaled |= shift >= 0 ? value << shift : value >> -shift;
+  return scaled & 0xFF;
 }
 
 graphics::Pixel MaskedPixel(const Layout& layout, std::uint32_t pixel) {

@@ -69,6 +69,19 @@ std::string ReadFrame(std::span<const std::uint8_t> segment, std::uint8_t marker
   return {};
 }
 
+// Huffman tables of at most 256 codes each, as many as the segment holds (the decoder's tables
+// have room for no more).
+bool HuffmanTablesFit(std::span<const std::uint8_t> segment) {
+  for (std::size_t at = 0; at < segment.size();) {
+    if (segment.size() - at < 17 || segment[at] >> 4 > 1 || (segment[at] & 15) > 3) return false;
+    std::size_t codes = 0;
+    for (std::size_t i = 1; i <= 16; ++i) codes += segment[at + i];
+    if (codes > 256 || segment.size() - at - 17 < codes) return false;
+    at += 17 + codes;
+  }
+  return true;
+}
+
 // The entropy-coded bytes after a scan header, up to the next marker (restart markers and
 // stuffed zero bytes belong to the data).
 std::size_t SkipScanData(std::span<const std::uint8_t> bytes, std::size_t at, Outline& outline) {
@@ -103,6 +116,8 @@ std::string WalkMarkers(std::span<const std::uint8_t> bytes, Outline& outline) {
     at += length;
     if (IsFrameMarker(marker)) {
       if (std::string problem = ReadFrame(segment, marker, outline); !problem.empty()) return problem;
+    } else if (marker == 0xC4) {
+      if (!HuffmanTablesFit(segment)) return kDamagedImage;
     } else if (marker == 0xE1 && outline.orientation == 1) {
       outline.orientation = ExifOrientation(segment);
     } else if (marker == 0xDA) {
