@@ -1,5 +1,8 @@
 #include "document/PictureFiles.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "document/BmpFormat.h"
 #include "document/FileAccess.h"
 #include "document/PictureDecoding.h"
@@ -9,6 +12,10 @@ namespace document {
 ImageCodecs::~ImageCodecs() = default;
 
 DecodeResult ReadPictureFile(const std::string& path, ImageCodecs&, std::int32_t maxWidth, std::int32_t maxHeight) {
+  std::error_code error;
+  const std::uintmax_t size =
+      std::filesystem::file_size(std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()), error);
+  if (!error && size > kMaxFileBytes) return {{}, FileTooLargeForMemoryReason(size)};
   const FileBytes file = ReadWholeFile(path);
   if (!file.problem.empty()) return {{}, file.problem};
   return DecodePicture(file.bytes, maxWidth, maxHeight);

@@ -152,6 +152,13 @@ for name in ["bmp-offset-0.bmp", "bmp-8-cut-half.bmp", "bmp-rle8-cut-half.bmp"]:
     expect(name, "damaged")
 expect("bmp-huge-header.bmp", "too-large")
 
+# A 16384 x 16384 bitmap of 8 bits (268 MB; a sparse file here): too large to read whole.
+with open(path("bmp-16384-8bit.bmp"), "wb") as f:
+    f.write(b"BM" + struct.pack("<IHHI", 14 + 40 + 1024 + 16384 * 16384, 0, 0, 14 + 40 + 1024))
+    f.write(struct.pack("<IiiHHIIiiII", 40, 16384, 16384, 1, 8, 0, 16384 * 16384, 2835, 2835, 256, 0))
+    f.truncate(14 + 40 + 1024 + 16384 * 16384)
+expect("bmp-16384-8bit.bmp", "too-large-for-memory")
+
 # JPEG: baseline, progressive, grey, 4:4:4, CMYK; EXIF orientations; damaged and lying headers.
 for name, args in [
     ("jpeg-baseline.jpg", ["-quality", "90"]),
@@ -238,13 +245,31 @@ def png_rows(name, width, height, depth, colour_type, pixel_bytes, interlaced=Fa
     write(name, png_file([(b"IHDR", header), (b"IDAT", bytes(body)), (b"IEND", b"")]))
 
 
+def jpeg_flat_grey(name, width, height):
+    """A baseline grey JPEG of mid grey: one-code Huffman tables, each block two 0 bits (DC
+    difference 0, end of block). ImageMagick here refuses to make images this large."""
+    def segment(marker, body):
+        return bytes([0xFF, marker]) + struct.pack(">H", len(body) + 2) + body
+    blocks = ((width + 7) // 8) * ((height + 7) // 8)
+    data = bytes((blocks * 2 + 7) // 8)
+    if blocks * 2 % 8:
+        data = data[:-1] + bytes([(1 << (8 - blocks * 2 % 8)) - 1])
+    write(name, b"\xff\xd8" + segment(0xDB, bytes([0]) + bytes([1]) * 64)
+          + segment(0xC0, struct.pack(">BHHB", 8, height, width, 1) + bytes([1, 0x11, 0]))
+          + segment(0xC4, bytes([0x00, 1]) + bytes(15) + bytes([0]))
+          + segment(0xC4, bytes([0x10, 1]) + bytes(15) + bytes([0]))
+          + segment(0xDA, bytes([1, 1, 0x00, 0, 63, 0])) + data + b"\xff\xd9")
+
+
 if large:
     png_rows("large-12000-rgb16.png", 12000, 12000, 16, 2, 6)
     expect("large-12000-rgb16.png", "opened")
     png_rows("large-16384-rgba8.png", 16384, 16384, 8, 6, 4)
     expect("large-16384-rgba8.png", "opened")
-    subprocess.run(["convert", "-size", "16384x16384", "xc:gray", "-quality", "20", path("large-16384.jpg")], check=True)
-    expect("large-16384.jpg", "too-large-for-memory")
+    jpeg_flat_grey("large-11000-grey.jpg", 11000, 11000)
+    expect("large-11000-grey.jpg", "opened")
+    jpeg_flat_grey("large-16384-grey.jpg", 16384, 16384)
+    expect("large-16384-grey.jpg", "too-large-for-memory")
 
 with open(path("table.tsv"), "w") as f:
     for entry in table:

@@ -29,6 +29,13 @@ inline const char* const kNotAnImage = "súbor nie je obrázok v známom formát
 inline const char* const kDamagedImage = "súbor je poškodený";
 std::string TooLargeReason(std::int64_t width, std::int64_t height);
 std::string TooLargeForMemoryReason(std::int64_t width, std::int64_t height);
+std::string FileTooLargeForMemoryReason(std::uint64_t bytes);
+
+// The largest file that is read: files are read whole before they are decoded, and the 32-bit
+// program has room for the reading of one this large (a 16384 x 16384 bitmap of 268 MB fails
+// to allocate there). Only uncompressed bitmaps of more than about 11000 x 11000 pixels are
+// this large.
+constexpr std::uint64_t kMaxFileBytes = std::uint64_t{128} << 20;
 
 // The most working memory a decoder may take for one file, the same on both programs so that
 // a file gets the same verdict on each; the 32-bit program has room for it beside the window.
