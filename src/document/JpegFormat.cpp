@@ -16,6 +16,7 @@ namespace {
 
 struct Component {
   std::uint32_t across = 1, down = 1;  // sampling factors
+  std::uint32_t quantTable = 0;
 };
 
 // What the walk over the markers found.
@@ -25,6 +26,9 @@ struct Outline {
   std::vector<Component> components;
   std::uint64_t scanBytes = 0;
   int orientation = 1;  // EXIF: 1 upright, 2-8 mirrored and turned
+  // The tables defined so far, a bit for each of the four: the decoder reads tables that no
+  // segment defined from memory it never set.
+  std::uint32_t quantTables = 0, dcTables = 0, acTables = 0;
 };
 
 bool IsFrameMarker(std::uint8_t m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
@@ -63,7 +67,8 @@ std::string ReadFrame(std::span<const std::uint8_t> segment, std::uint8_t marker
   outline.components.clear();
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint8_t sampling = segment[6 + 3 * i + 1];
-    const Component c{std::max<std::uint32_t>(1, sampling >> 4), std::max<std::uint32_t>(1, sampling & 15)};
+    const Component c{std::max<std::uint32_t>(1, sampling >> 4), std::max<std::uint32_t>(1, sampling & 15),
+                      segment[6 + 3 * i + 2]};
     outline.components.push_back(c);
   }
   return {};
@@ -71,13 +76,43 @@ std::string ReadFrame(std::span<const std::uint8_t> segment, std::uint8_t marker
 
 // Huffman tables of at most 256 codes each, as many as the segment holds (the decoder's tables
 // have room for no more).
-bool HuffmanTablesFit(std::span<const std::uint8_t> segment) {
+bool ReadHuffmanTables(std::span<const std::uint8_t> segment, Outline& outline) {
   for (std::size_t at = 0; at < segment.size();) {
     if (segment.size() - at < 17 || segment[at] >> 4 > 1 || (segment[at] & 15) > 3) return false;
     std::size_t codes = 0;
     for (std::size_t i = 1; i <= 16; ++i) codes += segment[at + i];
     if (codes > 256 || segment.size() - at - 17 < codes) return false;
+    (segment[at] >> 4 == 0 ? outline.dcTables : outline.acTables) |= 1u << (segment[at] & 15);
     at += 17 + codes;
+  }
+  return true;
+}
+
+void ReadQuantTables(std::span<const std::uint8_t> segment, Outline& outline) {
+  for (std::size_t at = 0; at < segment.size();) {
+    const std::size_t size = 1 + (segment[at] >> 4 ? 128 : 64);
+    if (segment.size() - at < size) return;
+    if ((segment[at] & 15) <= 3) outline.quantTables |= 1u << (segment[at] & 15);
+    at += size;
+  }
+}
+
+// A scan whose components' tables are all defined: quantization for every component of the
+// frame, and the Huffman tables this scan decodes with (a progressive refinement of DC needs
+// none, a progressive AC scan only its AC table).
+bool ScanTablesDefined(std::span<const std::uint8_t> segment, const Outline& outline) {
+  for (const Component& c : outline.components)
+    if (c.quantTable > 3 || !(outline.quantTables >> c.quantTable & 1)) return false;
+  if (segment.empty() || segment.size() < 1 + 2 * std::size_t{segment[0]} + 3) return false;
+  const std::size_t count = segment[0];
+  const std::uint8_t start = segment[1 + 2 * count], approximation = segment[3 + 2 * count];
+  const bool progressive = outline.process == 0xC2;
+  const bool usesDc = !progressive || (start == 0 && approximation >> 4 == 0);
+  const bool usesAc = !progressive || start > 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t tables = segment[2 + 2 * i];
+    if (usesDc && ((tables >> 4) > 3 || !(outline.dcTables >> (tables >> 4) & 1))) return false;
+    if (usesAc && ((tables & 15) > 3 || !(outline.acTables >> (tables & 15) & 1))) return false;
   }
   return true;
 }
@@ -117,11 +152,13 @@ std::string WalkMarkers(std::span<const std::uint8_t> bytes, Outline& outline) {
     if (IsFrameMarker(marker)) {
       if (std::string problem = ReadFrame(segment, marker, outline); !problem.empty()) return problem;
     } else if (marker == 0xC4) {
-      if (!HuffmanTablesFit(segment)) return kDamagedImage;
+      if (!ReadHuffmanTables(segment, outline)) return kDamagedImage;
+    } else if (marker == 0xDB) {
+      ReadQuantTables(segment, outline);
     } else if (marker == 0xE1 && outline.orientation == 1) {
       outline.orientation = ExifOrientation(segment);
     } else if (marker == 0xDA) {
-      if (outline.process == 0) return kDamagedImage;
+      if (outline.process == 0 || !ScanTablesDefined(segment, outline)) return kDamagedImage;
       scanned = true;
       at = SkipScanData(bytes, at, outline);
     }
