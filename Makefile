@@ -63,19 +63,22 @@ bench: deps-bench windows64
 	cmake --build build/bench -j $(JOBS)
 	./scripts/run-benchmarks build/bench
 
-# libFuzzer over canvas scripts, then over form scripts (clang; the whole tree under ASan and
-# UBSan), FUZZ_SECONDS each. The corpora grow in build/fuzz; a crashing input lands there too.
+# libFuzzer over canvas scripts, then over form scripts, then over picture files through the
+# decoder of Open and Paste (clang; the whole tree under ASan and UBSan), FUZZ_SECONDS each.
+# The corpora grow in build/fuzz; a crashing input lands there too.
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS = -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=4096 -print_final_stats=1
 fuzz: deps-fuzz
 	cmake --preset fuzz
-	cmake --build build/fuzz --target fuzz-canvas fuzz-form -j $(JOBS)
-	mkdir -p build/fuzz/corpus-canvas build/fuzz/corpus-form
+	cmake --build build/fuzz --target fuzz-canvas fuzz-form fuzz-picture -j $(JOBS)
+	mkdir -p build/fuzz/corpus-canvas build/fuzz/corpus-form build/fuzz/corpus-picture
 	./build/fuzz/tools/canvas-replay/fuzz-canvas $(FUZZ_FLAGS) -artifact_prefix=build/fuzz/canvas- \
 	  -dict=tools/canvas-replay/fuzz-canvas.dict build/fuzz/corpus-canvas tools/canvas-replay/fuzz-seeds \
 	  tests/gdi-diff/corpus
 	./build/fuzz/tools/form-replay/fuzz-form $(FUZZ_FLAGS) -artifact_prefix=build/fuzz/form- \
 	  -dict=tools/form-replay/fuzz-form.dict build/fuzz/corpus-form tools/form-replay/fuzz-seeds
+	./build/fuzz/tools/picture-convert/fuzz-picture $(FUZZ_FLAGS) -artifact_prefix=build/fuzz/picture- \
+	  -dict=tools/picture-convert/fuzz-picture.dict build/fuzz/corpus-picture tools/picture-convert/fuzz-seeds
 
 # The real Linux window under Xvfb fed SOAK_EVENTS random user input events (SOAK_SEED picks
 # the stream); reports crashes, hangs and the memory at start and end. Not part of make test.

@@ -30,7 +30,6 @@ struct QuietPlatform : document::PlatformServices {
   std::vector<std::function<void()>> due;
   std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
   std::optional<document::SaveChoice> ChooseFileToSave(const std::string&) override { return std::nullopt; }
-  document::DecodeResult DecodeImage(std::span<const std::uint8_t>, std::int32_t, std::int32_t) override { return {}; }
   document::EncodeResult EncodePng(const graphics::TBitmap&) override { return {}; }
   void PutOnClipboard(const graphics::TBitmap&) override {}
   std::optional<document::RasterImage> ClipboardImage(std::int32_t, std::int32_t) override { return std::nullopt; }

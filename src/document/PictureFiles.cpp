@@ -1,18 +1,24 @@
 #include "document/PictureFiles.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "document/BmpFormat.h"
 #include "document/FileAccess.h"
+#include "document/PictureDecoding.h"
 
 namespace document {
 
 ImageCodecs::~ImageCodecs() = default;
 
-DecodeResult ReadPictureFile(const std::string& path, ImageCodecs& codecs, std::int32_t maxWidth,
-                             std::int32_t maxHeight) {
+DecodeResult ReadPictureFile(const std::string& path, ImageCodecs&, std::int32_t maxWidth, std::int32_t maxHeight) {
+  std::error_code error;
+  const std::uintmax_t size =
+      std::filesystem::file_size(std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()), error);
+  if (!error && size > kMaxFileBytes) return {{}, FileTooLargeForMemoryReason(size)};
   const FileBytes file = ReadWholeFile(path);
   if (!file.problem.empty()) return {{}, file.problem};
-  if (auto bmp = DecodeBmp(file.bytes, maxWidth, maxHeight)) return std::move(*bmp);
-  return codecs.DecodeImage(file.bytes, maxWidth, maxHeight);
+  return DecodePicture(file.bytes, maxWidth, maxHeight);
 }
 
 std::string WritePictureFile(const std::string& path, FileFormat format, const graphics::TBitmap& picture,

@@ -10,6 +10,22 @@ std::string TooLargeReason(std::int64_t width, std::int64_t height) {
          " bodov, najviac " + std::to_string(kMaxImageSide) + " × " + std::to_string(kMaxImageSide) + ")";
 }
 
+std::string TooLargeForMemoryReason(std::int64_t width, std::int64_t height) {
+  return "obrázok je príliš veľký na pamäť programu (" + std::to_string(width) + " × " + std::to_string(height) +
+         " bodov)";
+}
+
+std::string FileTooLargeForMemoryReason(std::uint64_t bytes) {
+  return "súbor je príliš veľký na pamäť programu (" + std::to_string(bytes >> 20) + " MB, najviac " +
+         std::to_string(kMaxFileBytes >> 20) + " MB)";
+}
+
+RasterImage BlackPart(std::int64_t width, std::int64_t height, std::int32_t maxWidth, std::int32_t maxHeight) {
+  RasterImage image{CutSide(width, maxWidth), CutSide(height, maxHeight), {}};
+  image.pixels.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height), 0);
+  return image;
+}
+
 graphics::TBitmap OnBlack(const RasterImage& image, std::int32_t width, std::int32_t height) {
   graphics::TBitmap picture(width, height);
   picture.CopyFrom(AsBitmap(image), 0, 0);

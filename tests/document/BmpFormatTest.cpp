@@ -85,13 +85,9 @@ TEST(BmpFormat, RefusesDamagedAndHugeFiles) {
   }
 }
 
-TEST(BmpFormat, LeavesOtherFilesToThePlatform) {
-  std::vector<std::uint8_t> palette = EncodeBmp(Gradient(4, 4));
-  palette[28] = 8;
-  std::vector<std::uint8_t> compressed = EncodeBmp(Gradient(4, 4));
-  compressed[30] = 1;
-  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  for (const auto* bytes : {&palette, &compressed, &png}) EXPECT_FALSE(DecodeBmp(*bytes, 608, 496));
+TEST(BmpFormat, OtherFilesAreNoBitmaps) {
+  const std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  EXPECT_FALSE(DecodeBmp(png, 608, 496));
 }
 
 }  // namespace

@@ -31,10 +31,6 @@ struct ScriptedPlatform : document::PlatformServices {
     saveSuggestions.push_back(suggested);
     return saveAnswer;
   }
-  // This platform reads nothing itself, as if every other file were not an image.
-  document::DecodeResult DecodeImage(std::span<const std::uint8_t>, std::int32_t, std::int32_t) override {
-    return {{}, document::kNotAnImage};
-  }
   document::EncodeResult EncodePng(const graphics::TBitmap& picture) override {
     if (!encodeProblem.empty()) return {{}, encodeProblem};
     return {document::EncodeBmp(picture), {}};

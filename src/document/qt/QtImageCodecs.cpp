@@ -1,7 +1,6 @@
 #include "QtImageCodecs.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QImageWriter>
 
 #include "document/PictureFiles.h"
@@ -26,24 +25,6 @@ RasterImage CutOnBlack(const QImage& image, std::int32_t maxWidth, std::int32_t 
   return result;
 }
 
-DecodeResult QtImageCodecs::DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
-                                        std::int32_t maxHeight) {
-  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                            static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  if (!reader.canRead()) return {{}, kNotAnImage};
-  const QSize size = reader.size();
-  if (size.width() > kMaxImageSide || size.height() > kMaxImageSide) return {{}, TooLargeReason(size.width(), size.height())};
-  // Readers that can decode only the part that lands on the picture need no more memory.
-  if (size.isValid() && reader.supportsOption(QImageIOHandler::ClipRect))
-    reader.setClipRect(QRect(0, 0, CutSide(size.width(), maxWidth), CutSide(size.height(), maxHeight)));
-  const QImage image = reader.read();
-  if (image.isNull()) return {{}, kDamagedImage};
-  return {CutOnBlack(image, maxWidth, maxHeight), {}};
-}
-
 EncodeResult QtImageCodecs::EncodePng(const graphics::TBitmap& picture) {
   QByteArray data;
   QBuffer buffer(&data);
@@ -58,8 +39,6 @@ EncodeResult QtImageCodecs::EncodePng(const graphics::TBitmap& picture) {
 namespace document {
 
 std::unique_ptr<ImageCodecs> CreatePlatformCodecs() {
-  // Images up to the largest that is opened decode whole where the codec cannot cut them.
-  QImageReader::setAllocationLimit(static_cast<int>(kMaxImageSide * kMaxImageSide * 4 / (1024 * 1024) + 64));
   return std::make_unique<qt::QtImageCodecs>();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The picture and decoded images as Qt's images, and Qt's PNG, JPEG and GIF codecs.
+// The picture and the clipboard's images as Qt's images, and Qt's PNG encoder.
 #include <QImage>
 
 #include <span>
@@ -16,8 +16,6 @@ RasterImage CutOnBlack(const QImage& image, std::int32_t maxWidth, std::int32_t 
 
 class QtImageCodecs final : public ImageCodecs {
  public:
-  DecodeResult DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
-                           std::int32_t maxHeight) override;
   EncodeResult EncodePng(const graphics::TBitmap& picture) override;
 };
 

@@ -10,6 +10,7 @@
 
 #include "QtImageCodecs.h"
 #include "document/PictureCommands.h"
+#include "document/PictureDecoding.h"
 
 namespace document::qt {
 
@@ -36,18 +37,25 @@ std::optional<SaveChoice> QtPlatformServices::ChooseFileToSave(const std::string
   return SaveChoice{path + (asBmp ? ".bmp" : ".png"), asBmp ? FileFormat::Bmp : FileFormat::Png};
 }
 
-DecodeResult QtPlatformServices::DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
-                                             std::int32_t maxHeight) {
-  return codecs_->DecodeImage(bytes, maxWidth, maxHeight);
-}
-
 EncodeResult QtPlatformServices::EncodePng(const graphics::TBitmap& picture) { return codecs_->EncodePng(picture); }
 
 void QtPlatformServices::PutOnClipboard(const graphics::TBitmap& picture) {
   QApplication::clipboard()->setImage(ViewOf(picture).copy());
 }
 
+// PNG or BMP bytes on the clipboard are read as files are; other images as Qt gives them.
 std::optional<RasterImage> QtPlatformServices::ClipboardImage(std::int32_t maxWidth, std::int32_t maxHeight) {
+  if (const QMimeData* data = QApplication::clipboard()->mimeData()) {
+    for (const char* type : {"image/png", "image/bmp"}) {
+      if (!data->hasFormat(QString::fromLatin1(type))) continue;
+      const QByteArray bytes = data->data(QString::fromLatin1(type));
+      DecodeResult decoded = DecodePicture(
+          std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
+          maxWidth, maxHeight);
+      if (!decoded.problem.empty()) return std::nullopt;
+      return std::move(decoded.image);
+    }
+  }
   const QImage image = QApplication::clipboard()->image();
   if (image.isNull()) return std::nullopt;
   return CutOnBlack(image, maxWidth, maxHeight);

@@ -1,6 +1,6 @@
 #pragma once
 // The picture commands' platform in the Qt program: Qt's file dialogs with Slovak titles, Qt's
-// codecs, the system clipboard and a message box over the window.
+// PNG encoder, the system clipboard and a message box over the window.
 #include <QWidget>
 
 #include "document/PictureFiles.h"
@@ -21,8 +21,6 @@ class QtPlatformServices final : public PlatformServices {
 
   std::optional<std::string> ChooseFileToOpen() override;
   std::optional<SaveChoice> ChooseFileToSave(const std::string& suggested) override;
-  DecodeResult DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
-                           std::int32_t maxHeight) override;
   EncodeResult EncodePng(const graphics::TBitmap& picture) override;
   void PutOnClipboard(const graphics::TBitmap& picture) override;
   std::optional<RasterImage> ClipboardImage(std::int32_t maxWidth, std::int32_t maxHeight) override;

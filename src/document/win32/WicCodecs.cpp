@@ -41,44 +41,6 @@ bool Factory(Com<IWICImagingFactory>& factory) {
 
 }  // namespace
 
-DecodeResult WicImageCodecs::DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
-                                         std::int32_t maxHeight) {
-  Com<IWICImagingFactory> factory;
-  if (!Factory(factory)) return {{}, "WIC nie je k dispozícii"};
-  Com<IWICStream> stream;
-  if (FAILED(factory->CreateStream(stream.out())) ||
-      FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size()))))
-    return {{}, kDamagedImage};
-  Com<IWICBitmapDecoder> decoder;
-  if (FAILED(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.out())))
-    return {{}, kNotAnImage};
-  Com<IWICBitmapFrameDecode> frame;
-  UINT width = 0, height = 0;
-  if (FAILED(decoder->GetFrame(0, frame.out())) || FAILED(frame->GetSize(&width, &height)) || width == 0 ||
-      height == 0)
-    return {{}, kDamagedImage};
-  if (width > kMaxImageSide || height > kMaxImageSide) return {{}, TooLargeReason(width, height)};
-
-  // Premultiplied pixels are the colours laid on black; BGRA in memory is 0xAARRGGBB.
-  Com<IWICFormatConverter> converter;
-  if (FAILED(factory->CreateFormatConverter(converter.out())) ||
-      FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
-                                   WICBitmapPaletteTypeCustom)))
-    return {{}, kDamagedImage};
-  DecodeResult result;
-  RasterImage& image = result.image;
-  image.width = CutSide(width, maxWidth);
-  image.height = CutSide(height, maxHeight);
-  image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-  const WICRect part{0, 0, image.width, image.height};
-  const UINT stride = static_cast<UINT>(image.width) * 4;
-  if (FAILED(converter->CopyPixels(&part, stride, stride * static_cast<UINT>(image.height),
-                                   reinterpret_cast<BYTE*>(image.pixels.data()))))
-    return {{}, kDamagedImage};
-  for (graphics::Pixel& pixel : image.pixels) pixel &= 0x00FFFFFFu;
-  return result;
-}
-
 EncodeResult WicImageCodecs::EncodePng(const graphics::TBitmap& picture) {
   Com<IWICImagingFactory> factory;
   if (!Factory(factory)) return {{}, "WIC nie je k dispozícii"};

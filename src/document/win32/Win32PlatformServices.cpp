@@ -10,6 +10,7 @@
 #include "WideText.h"
 #include "document/BmpFormat.h"
 #include "document/PictureCommands.h"
+#include "document/PictureDecoding.h"
 
 namespace document::win32 {
 namespace {
@@ -101,11 +102,6 @@ std::optional<SaveChoice> Win32PlatformServices::ChooseFileToSave(const std::str
   return SaveChoice{chosen + (asBmp ? ".bmp" : ".png"), asBmp ? FileFormat::Bmp : FileFormat::Png};
 }
 
-DecodeResult Win32PlatformServices::DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
-                                                std::int32_t maxHeight) {
-  return codecs_->DecodeImage(bytes, maxWidth, maxHeight);
-}
-
 EncodeResult Win32PlatformServices::EncodePng(const graphics::TBitmap& picture) { return codecs_->EncodePng(picture); }
 
 // Other programs take the DIB; those that keep colours exactly prefer the PNG.
@@ -123,11 +119,9 @@ std::optional<RasterImage> Win32PlatformServices::ClipboardImage(std::int32_t ma
   if (!OpenClipboard(window_)) return std::nullopt;
   std::optional<DecodeResult> decoded;
   if (IsClipboardFormatAvailable(PngClipboardFormat())) {
-    decoded = codecs_->DecodeImage(ClipboardBytes(PngClipboardFormat()), maxWidth, maxHeight);
+    decoded = DecodePicture(ClipboardBytes(PngClipboardFormat()), maxWidth, maxHeight);
   } else if (IsClipboardFormatAvailable(CF_DIB)) {
-    const std::vector<std::uint8_t> file = BitmapFileOfDib(ClipboardBytes(CF_DIB));
-    decoded = DecodeBmp(file, maxWidth, maxHeight);
-    if (!decoded) decoded = codecs_->DecodeImage(file, maxWidth, maxHeight);
+    decoded = DecodePicture(BitmapFileOfDib(ClipboardBytes(CF_DIB)), maxWidth, maxHeight);
   }
   CloseClipboard();
   if (!decoded || !decoded->problem.empty()) return std::nullopt;

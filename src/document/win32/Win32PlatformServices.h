@@ -1,6 +1,6 @@
 #pragma once
 // The picture commands' platform in the Windows program: the common file dialogs with Slovak
-// titles, WIC, the clipboard as CF_DIB and PNG, and a message box over the window.
+// titles, WIC's PNG encoder, the clipboard as CF_DIB and PNG, and a message box over the window.
 #include <windows.h>
 
 #include <map>
@@ -16,8 +16,6 @@ class Win32PlatformServices final : public PlatformServices {
 
   std::optional<std::string> ChooseFileToOpen() override;
   std::optional<SaveChoice> ChooseFileToSave(const std::string& suggested) override;
-  DecodeResult DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
-                           std::int32_t maxHeight) override;
   EncodeResult EncodePng(const graphics::TBitmap& picture) override;
   void PutOnClipboard(const graphics::TBitmap& picture) override;
   std::optional<RasterImage> ClipboardImage(std::int32_t maxWidth, std::int32_t maxHeight) override;

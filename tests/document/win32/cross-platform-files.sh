@@ -35,8 +35,11 @@ same_as_drawn() {
   [ "$differing" = 0 ] || failures=$((failures + 1))
 }
 
-"$linux_convert" drawn.ppm linux.png
-"$linux_convert" drawn.ppm linux.bmp
+# The programs read only PNG, BMP, JPEG and GIF: the drawing reaches them as a PNG written by
+# ImageMagick.
+convert drawn.ppm drawn.png
+"$linux_convert" drawn.png linux.png
+"$linux_convert" drawn.png linux.bmp
 windows_convert linux.png windows-from-png.bmp
 windows_convert linux.bmp windows-from-bmp.png
 windows_convert windows-from-bmp.png windows-again.png

@@ -1,7 +1,7 @@
 #pragma once
-// Picture files as the program reads and writes them: the kind of file told by its bytes,
-// 24-bit bitmaps in plain C++, the other formats through the platform's codecs; written to a
-// temporary file beside the target and renamed over it.
+// Picture files as the program reads and writes them: read by our own decoders, the same on
+// both programs (PictureDecoding.h); written as 24-bit bitmaps in plain C++ or as PNG by the
+// platform's encoder, to a temporary file beside the target and renamed over it.
 #include <memory>
 #include <string>
 
@@ -10,7 +10,8 @@
 namespace document {
 
 // The file's image, its top-left maxWidth x maxHeight pixels laid on black; or why not, in
-// the user's words or the system's.
+// the user's words or the system's. The codecs are not needed for reading any more; the
+// parameter stays so that every caller opens files the one way.
 DecodeResult ReadPictureFile(const std::string& path, ImageCodecs& codecs, std::int32_t maxWidth,
                              std::int32_t maxHeight);
 
@@ -18,7 +19,7 @@ DecodeResult ReadPictureFile(const std::string& path, ImageCodecs& codecs, std::
 std::string WritePictureFile(const std::string& path, FileFormat format, const graphics::TBitmap& picture,
                              ImageCodecs& codecs);
 
-// The platform's codecs (Qt's or WIC), defined by the platform's library.
+// The platform's PNG encoder (Qt's or WIC), defined by the platform's library.
 std::unique_ptr<ImageCodecs> CreatePlatformCodecs();
 
 }  // namespace document

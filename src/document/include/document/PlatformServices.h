@@ -1,6 +1,6 @@
 #pragma once
-// What the commands need from the platform: its file dialogs, the image formats that plain
-// C++ does not read or write here, its clipboard and its message box.
+// What the commands need from the platform: its file dialogs, its PNG encoder, its clipboard
+// and its message box.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,14 +24,10 @@ struct EncodeResult {
   std::string problem;  // empty when encoded
 };
 
-// The image formats that plain C++ does not read or write here.
+// The image format that plain C++ does not write here. (Reading is our own: PictureDecoding.h.)
 class ImageCodecs {
  public:
   virtual ~ImageCodecs();
-  // Decodes PNG, JPEG, GIF (first frame) and whatever else the platform reads: only the
-  // top-left maxWidth x maxHeight pixels, and nothing of an image larger than kMaxImageSide.
-  virtual DecodeResult DecodeImage(std::span<const std::uint8_t> bytes, std::int32_t maxWidth,
-                                   std::int32_t maxHeight) = 0;
   virtual EncodeResult EncodePng(const graphics::TBitmap& picture) = 0;
 };
 
@@ -53,7 +49,8 @@ class PlatformServices : public ImageCodecs {
   virtual std::optional<SaveChoice> ChooseFileToSave(const std::string& suggested) = 0;
 
   virtual void PutOnClipboard(const graphics::TBitmap& picture) = 0;
-  // The clipboard's image, cut to maxWidth x maxHeight; nothing when it holds no image.
+  // The clipboard's image, cut to maxWidth x maxHeight; nothing when it holds no image. Bytes
+  // of a picture format on the clipboard are read by DecodePicture, as files are.
   virtual std::optional<RasterImage> ClipboardImage(std::int32_t maxWidth, std::int32_t maxHeight) = 0;
 
   virtual bool ClipboardHasImage() = 0;
