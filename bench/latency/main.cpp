@@ -1,7 +1,9 @@
 // latency-bench [ROUNDS [ITERATIONS]]: for each tool, with a small shape and one as large as
 // the drawing area, the time from a mouse move delivered to the window until the drawing area
 // has been repainted on the window's surface, against repainting the whole drawing area the
-// same way, measured in alternating rounds in this one run. Runs on the offscreen platform.
+// same way, measured in alternating rounds in this one run. Then, for the same rows, the
+// drawing area's hand-made paint and region against the plain way with Qt (PlainWays.h).
+// Runs on the offscreen platform.
 #include <QApplication>
 #include <QPaintEvent>
 
@@ -11,7 +13,9 @@
 #include <vector>
 
 #include "Measure.h"
+#include "PlainWays.h"
 #include "ProgramWindow.h"
+#include "RegionUnion.h"
 
 namespace {
 
@@ -73,6 +77,25 @@ std::vector<int> Numbers(int argc, char** argv) {
   return numbers;
 }
 
+// The hand-made paths against the plain way, for one row: the times of the one and the other.
+struct PlainRow {
+  const Case* row;
+  latency::PairTiming paint;   // a move: the area's own paint, against drawImage per rectangle
+  latency::PairTiming region;  // a move's rectangles: one update of their union, against one per rectangle
+  int reported;                // rectangles reported per move
+};
+
+void PrintPlainWays(const std::vector<PlainRow>& rows) {
+  std::printf("\nthe drawing area's own paint and region against the plain way (QPainter::drawImage per rectangle;"
+              " QWidget::update per rectangle)\n");
+  std::printf("%-9s %-6s %-6s %11s %12s %7s   %11s %12s %7s %6s\n", "tool", "shape", "brush", "copy (us)",
+              "drawImage", "ratio", "union (us)", "update each", "ratio", "rects");
+  for (const PlainRow& r : rows)
+    std::printf("%-9s %-6s %-6s %11.1f %12.1f %7.3f   %11.1f %12.1f %7.3f %6d\n", r.row->tool, r.row->shape,
+                r.row->brush, r.paint.caseNanos / 1000, r.paint.peerNanos / 1000, r.paint.Ratio(),
+                r.region.caseNanos / 1000, r.region.peerNanos / 1000, r.region.Ratio(), r.reported);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +112,8 @@ int main(int argc, char** argv) {
               rounds, iterations);
   std::printf("%-9s %-6s %-6s %14s %16s %7s %5s  %s\n", "tool", "shape", "brush", "move (us)", "full area (us)",
               "ratio", "goal", "repainted per move (bounds, rectangles, pixels)");
+  std::vector<PlainRow> plainRows;
+  latency::PlainPaint plainPaint(program.DrawingArea(), program.Form().Image1->Picture());
   for (const Case& c : kCases) {
     program.ClickControl(c.brush);
     program.ClickControl(c.tool);
@@ -107,6 +132,36 @@ int main(int argc, char** argv) {
     };
     const latency::PairTiming timing = latency::MeasurePair(move, fullRepaint, rounds, iterations);
     const int paints = watcher.paints - paintsBefore;
+
+    const auto plainMove = [&](int i) {
+      program.DrawingArea().installEventFilter(&plainPaint);
+      move(i);
+      program.DrawingArea().removeEventFilter(&plainPaint);
+    };
+    const latency::PairTiming paintTiming = latency::MeasurePair(move, plainMove, rounds, iterations);
+    // The rectangles of a move to A and of one back to B, as the model reports them.
+    ui::TImage& image = *program.Form().Image1;
+    latency::InvalidationRecorder recorder(*image.Peer());
+    image.SetPeer(&recorder);
+    std::vector<QRect> reported[2];
+    for (int i = 0; i < 2; ++i) {
+      recorder.rects.clear();
+      move(i);
+      reported[i] = recorder.rects;
+    }
+    image.SetPeer(&recorder.Peer());
+    QWidget& area = program.DrawingArea();
+    const auto unionUpdate = [&](int i) {
+      area.update(ui::qt::UnionOf(reported[i % 2]));
+      latency::ProgramWindow::Present();
+    };
+    const auto eachUpdate = [&](int i) {
+      for (const QRect& r : reported[i % 2]) area.update(r);
+      latency::ProgramWindow::Present();
+    };
+    const latency::PairTiming regionTiming = latency::MeasurePair(unionUpdate, eachUpdate, rounds, iterations);
+    plainRows.push_back({&c, paintTiming, regionTiming, static_cast<int>(reported[1].size())});
+
     program.Release(c.moveA);
     latency::ProgramWindow::Present();
     if (paints < 2 * rounds * iterations) {
@@ -121,5 +176,6 @@ int main(int argc, char** argv) {
                 timing.caseNanos / 1000, timing.peerNanos / 1000, timing.Ratio(), Goal(c), bounds.width(),
                 bounds.height(), static_cast<int>(repainted.rectCount()), pixels);
   }
+  PrintPlainWays(plainRows);
   return 0;
 }

@@ -18,17 +18,24 @@
 
 #ifdef _WIN32
 #include "backends/Win32Backend.h"
+#else
+#include "backends/QtBackend.h"
+#endif
+
+namespace {
+
+#ifdef _WIN32
 using PlatformBackend = ui::win32::Win32Backend;
 std::unique_ptr<PlatformBackend> MakeBackend(const kresbar::CommandLine&) { return std::make_unique<PlatformBackend>(); }
 #else
-#include "backends/QtBackend.h"
 using PlatformBackend = ui::qt::QtBackend;
 std::unique_ptr<PlatformBackend> MakeBackend(const kresbar::CommandLine& line) {
   return std::make_unique<PlatformBackend>(line.toolkitArguments);
 }
 #endif
 
-// Answers --help, --version or a refused command line; nothing for one that opens the window.
+// Answers --help, --version or a refused command line with its exit status; -1 for a command
+// line that opens the window.
 int AnswerWithoutWindow(const kresbar::CommandLine& line) {
   using kresbar::StartAction;
   switch (line.action) {
@@ -46,6 +53,8 @@ int AnswerWithoutWindow(const kresbar::CommandLine& line) {
   }
   return -1;
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const kresbar::CommandLine line =

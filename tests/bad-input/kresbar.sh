@@ -20,7 +20,8 @@ clean=(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 # name                         status  the line                                                     environment
 expect "platform that is none"     1 '^kresbar: cannot start the display platform: .*"bogus"'   "${clean[@]}" QT_QPA_PLATFORM=bogus "$program"
 expect "platform with options"     1 '^kresbar: cannot start the display platform: .*"bogus"'   "${clean[@]}" QT_QPA_PLATFORM='bogus:size=9x9' "$program"
-expect "Wayland without a server"  1 '^kresbar: cannot (open the display|start the display platform)' "${clean[@]}" -u DISPLAY WAYLAND_DISPLAY=kresbar-none "$program"
+# (Without Qt's Wayland plugin Qt names the plugin it lacks; with it, the display it could not reach.)
+expect "Wayland without a server"  1 '^kresbar: cannot start the display platform: .*("wayland"|wl_display)' "${clean[@]}" -u DISPLAY WAYLAND_DISPLAY=kresbar-none "$program"
 expect "Wayland asked, no server"  1 '^kresbar: cannot (open the display|start the display platform)' \
                                                                                                  "${clean[@]}" -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=kresbar-none "$program"
 

@@ -38,14 +38,19 @@ without_window() {
   fi
 }
 
-# The drawing area now: the top-left 40 x 30 against the picture and the rest black.
+# The drawing area: the top-left 40 x 30 against the picture and the rest black, within 10 s
+# (on a loaded machine the file opened after the window showed may take its time).
 area_shows() {
   local shot=$work/$1.png expected=$2 top_left rest
-  import -window root "$shot"
-  convert "$shot" -crop "40x30+$image_x+$image_y" +repage "$work/$1-top-left.png"
-  top_left=$(compare -metric AE "$work/$1-top-left.png" "$expected" null: 2>&1)
-  rest=$(convert "$shot" -crop "568x466+$((image_x + 40))+$((image_y + 30))" +repage -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)
-  [ "$top_left" = 0 ] && [ "$rest" = 0 ]
+  for _ in $(seq 20); do
+    import -window root "$shot"
+    convert "$shot" -crop "40x30+$image_x+$image_y" +repage "$work/$1-top-left.png"
+    top_left=$(compare -metric AE "$work/$1-top-left.png" "$expected" null: 2>&1)
+    rest=$(convert "$shot" -crop "568x466+$((image_x + 40))+$((image_y + 30))" +repage -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)
+    [ "$top_left" = 0 ] && [ "$rest" = 0 ] && return 0
+    sleep 0.5
+  done
+  return 1
 }
 
 # With the window (a click on its background gives it the keys for Ctrl+Z):

@@ -139,6 +139,26 @@ class DrawingTest : public QObject {
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
+  // What the drawing area shows is opaque, pixel for pixel, on the window's surface (its rows
+  // copied into the backing store) and in a picture of the widget (drawn by the painter): the
+  // picture's pixels are 0x00RRGGBB, and copied as they are they reached Wayland's compositor
+  // and screenshots as transparent. The alpha byte is read raw: QImage::pixel adds it itself.
+  void DrawingAreaIsOpaque() {
+    Play("row ColorListBox1 15; click obdlznik");
+    Drag({{40, 30}, {300, 200}});
+    const QImage shown = OnScreen(Control("Image1"));
+    const QImage rendered = Control("Image1").grab().toImage();
+    for (const QImage& image : {shown, rendered}) {
+      QVERIFY(image.depth() == 32 && image.size() == QSize(608, 496));
+      int transparent = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) transparent += (row[x] >> 24) != 0xFF;
+      }
+      QVERIFY2(transparent == 0, qPrintable(QString("%1 pixels not opaque (format %2)").arg(transparent).arg(image.format())));
+    }
+  }
+
   // The pointer leaves the window to the top left and to the bottom right and comes back:
   // every move reaches the drawing, which clips at the picture's edge.
   void LeftDragLeavesWindow_data() {

@@ -73,12 +73,15 @@ class WindowTest : public QObject {
  private slots:
   void initTestCase() { StartProgram(); }
 
+  // The window at the density rule's k (KRESBAR_EXPECTED_SCALE, 1 unless the test's
+  // environment asks Qt to scale): the 96-DPI layout, each of its pixels k x k on the screen.
   void WindowPlaceAndLook() {
+    const int k = qEnvironmentVariableIsSet("KRESBAR_EXPECTED_SCALE") ? qEnvironmentVariableIntValue("KRESBAR_EXPECTED_SCALE") : 1;
     QWidget& window = MainWindow();
     QCOMPARE(window.windowTitle(), QString("PelunkaKresli"));
     const window_places::Place& client = window_places::kClientArea;
     QCOMPARE(window.geometry(), QRect(client.left, client.top, client.width, client.height));  // frame around it
-    QCOMPARE(window.devicePixelRatio(), 1.0);                // device pixels at any density
+    QCOMPARE(window.devicePixelRatio(), double(k));          // k device pixels per pixel
     const QList<QSize> iconSizes = window.windowIcon().availableSizes();  // from "MAINICON"
     for (int size : {16, 32, 48, 64, 128, 256}) QVERIFY(iconSizes.contains(QSize(size, size)));
     const QFontInfo font(window.font());
@@ -86,11 +89,15 @@ class WindowTest : public QObject {
     QCOMPARE(font.pixelSize(), 15);
     QVERIFY(font.bold());
     QVERIFY(font.italic());
-    const QImage screen = OnScreen(window);
-    QCOMPARE(QColor(screen.pixel(285, 300)), kFormColor);  // between the radio buttons and the drawing area
-    QCOMPARE(QColor(screen.pixel(920, 530)), kFormColor);
-    const QImage picture = OnScreen(Control("Image1"));
-    QCOMPARE(picture.size(), QSize(608, 496));
+    // Scaled, the offscreen platform's picture of the screen has one pixel per layout pixel;
+    // the widget's own picture has the device pixels.
+    const auto shown = [k](QWidget& widget) { return k == 1 ? OnScreen(widget) : widget.grab().toImage(); };
+    const QImage screen = shown(window);
+    QCOMPARE(screen.size(), QSize(924, 534) * k);
+    QCOMPARE(QColor(screen.pixel(285 * k, 300 * k)), kFormColor);  // between the radio buttons and the drawing area
+    QCOMPARE(QColor(screen.pixel(920 * k, 530 * k)), kFormColor);
+    const QImage picture = shown(Control("Image1"));
+    QCOMPARE(picture.size(), QSize(608, 496) * k);
     for (int y = 0; y < picture.height(); ++y) {
       for (int x = 0; x < picture.width(); ++x) QCOMPARE(QColor(picture.pixel(x, y)), QColor(Qt::black));
     }

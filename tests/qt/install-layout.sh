@@ -15,7 +15,8 @@ fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 entry=$prefix/share/applications/kresbar.desktop
 if [ -f "$entry" ]; then
   desktop-file-validate "$entry" || fail "kresbar.desktop is not a valid desktop entry"
-  for line in '[Desktop Entry]' 'Type=Application' 'Exec=kresbar %f' 'Icon=kresbar'; do
+  for line in '[Desktop Entry]' 'Type=Application' 'Exec=kresbar %f' 'Icon=kresbar' \
+      'MimeType=image/png;image/bmp;image/jpeg;image/gif;'; do
     grep -qxF "$line" "$entry" || fail "kresbar.desktop lacks '$line'"
   done
 else

@@ -23,13 +23,6 @@ std::string_view Choice(const std::vector<std::string>& arguments, std::string_v
   return Env(variable);
 }
 
-// The platform plugin's name without its options ("xcb:foo=bar" -> "xcb"); for a list
-// ("wayland;xcb") the first entry, the one Qt tries first.
-std::string_view RequestedPlatform(const std::vector<std::string>& arguments) {
-  const std::string_view platform = Choice(arguments, "-platform", "QT_QPA_PLATFORM");
-  return platform.substr(0, platform.find_first_of(":;"));
-}
-
 bool X11ServerAnswers(const std::string& display) {
   xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
   const bool ok = xcb_connection_has_error(connection) == 0;
@@ -38,7 +31,7 @@ bool X11ServerAnswers(const std::string& display) {
 }
 
 DisplayCheck CheckX11(const std::vector<std::string>& arguments) {
-  const std::string display{Choice(arguments, "-display", "DISPLAY")};
+  const std::string display = RequestedX11Display(arguments);
   if (display.empty()) return {false, "cannot open the display (DISPLAY is not set)"};
   if (!X11ServerAnswers(display)) return {false, "cannot open the display " + display};
   return {true, {}};
@@ -46,8 +39,19 @@ DisplayCheck CheckX11(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
+// The platform plugin's name without its options ("xcb:foo=bar" -> "xcb"); for a list
+// ("wayland;xcb") the first entry, the one Qt tries first.
+std::string RequestedPlatform(const std::vector<std::string>& arguments) {
+  const std::string_view platform = Choice(arguments, "-platform", "QT_QPA_PLATFORM");
+  return std::string{platform.substr(0, platform.find_first_of(":;"))};
+}
+
+std::string RequestedX11Display(const std::vector<std::string>& arguments) {
+  return std::string{Choice(arguments, "-display", "DISPLAY")};
+}
+
 DisplayCheck CheckDisplay(const std::vector<std::string>& arguments) {
-  const std::string_view platform = RequestedPlatform(arguments);
+  const std::string platform = RequestedPlatform(arguments);
   if (platform == "xcb") return CheckX11(arguments);
   if (platform == "wayland" || platform.starts_with("wayland-")) {
     if (Env("WAYLAND_DISPLAY").empty()) return {false, "cannot open the display (WAYLAND_DISPLAY is not set)"};

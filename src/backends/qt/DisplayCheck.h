@@ -17,4 +17,9 @@ struct DisplayCheck {
 // vnc...) are always available.
 DisplayCheck CheckDisplay(const std::vector<std::string>& arguments);
 
+// The platform plugin the command line or QT_QPA_PLATFORM asks for ("xcb", "wayland",
+// "offscreen"...; empty: Qt's own choice), and the X display ("-display" or DISPLAY).
+std::string RequestedPlatform(const std::vector<std::string>& arguments);
+std::string RequestedX11Display(const std::vector<std::string>& arguments);
+
 }  // namespace ui::qt

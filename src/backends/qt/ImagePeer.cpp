@@ -1,7 +1,6 @@
 #include "ImagePeer.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include <QBackingStore>
 #include <QMouseEvent>
@@ -16,16 +15,13 @@
 namespace ui::qt {
 namespace {
 
-QPoint PixelOf(const QMouseEvent& event) {
-  const QPointF p = event.position();
+// The picture pixel under the pointer. Qt rounds an event's position within a widget, and on
+// the screen, to whole layout pixels; where each is k x k device pixels (a dense screen) the
+// position within the window keeps the fraction, and the pixel is the one whose block holds
+// the pointer.
+QPoint PixelOf(const QMouseEvent& event, const QWidget& widget) {
+  const QPointF p = event.scenePosition() - QPointF(widget.mapTo(widget.window(), QPoint(0, 0)));
   return {qFloor(p.x()), qFloor(p.y())};
-}
-
-// The picture's pixels as an image, without copying them: 0x00RRGGBB rows of width * 4
-// bytes are exactly Format_RGB32.
-QImage ViewOf(const graphics::TBitmap& picture) {
-  return QImage(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
-                static_cast<qsizetype>(picture.Width()) * 4, QImage::Format_RGB32);
 }
 
 // Qt's raster engine shares a copy of 96 rows or more among its thread pool, whose wake-ups
@@ -33,14 +29,20 @@ QImage ViewOf(const graphics::TBitmap& picture) {
 // outline, measured with latency-bench); bands of fewer rows are copied on this thread.
 constexpr int kRowsPerDraw = 64;
 
+constexpr graphics::Pixel kOpaque = 0xFF000000;
+
 // The window's backing store when the painter paints into it (not into a picture of the
 // widget taken by render or grab) and the picture's rows can be copied into it as they are:
-// an image of the same pixel format at one device pixel per pixel. Else nullptr.
+// an image of 32-bit pixels in which an opaque pixel is 0xFFRRGGBB (X11's store is RGB32,
+// Wayland's premultiplied ARGB32), at one device pixel per pixel. Else nullptr.
 QImage* SameFormatStore(QWidget& widget, const QPainter& painter) {
   QBackingStore* store = widget.backingStore();
   auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
   if (!image || !painter.paintEngine() || painter.paintEngine()->paintDevice() != image) return nullptr;
-  if (image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != 1.0) return nullptr;
+  const QImage::Format format = image->format();
+  const bool opaqueIsFFRRGGBB = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                                format == QImage::Format_ARGB32_Premultiplied;
+  if (!opaqueIsFFRRGGBB || image->devicePixelRatio() != 1.0) return nullptr;
   return image;
 }
 
@@ -102,11 +104,12 @@ void ImagePeer::paintEvent(QPaintEvent* event) {
     CopyRows(*picture, parts, *store, mapTo(window(), QPoint(0, 0)));
     return;
   }
-  const QImage view = ViewOf(*picture);
   for (const QRect& r : parts) {
     for (int top = r.top(); top <= r.bottom(); top += kRowsPerDraw) {
       const QRect band(r.left(), top, r.width(), std::min(kRowsPerDraw, r.bottom() + 1 - top));
-      painter.drawImage(band.topLeft(), view, band);
+      QImage opaque(band.size(), QImage::Format_RGB32);
+      CopyOpaque(*picture, band, opaque.bits(), opaque.bytesPerLine());
+      painter.drawImage(band.topLeft(), opaque);
     }
   }
 }
@@ -118,35 +121,44 @@ void ImagePeer::CopyRows(const graphics::TBitmap& picture, const QRegion& parts,
   const QRect storeArea = store.rect().translated(-offset);
   uchar* const storeBits = store.bits();  // detaches (if ever shared) once, not per row
   const qsizetype storeStride = store.bytesPerLine();
-  const graphics::Pixel* const pictureBits = picture.Bits();
-  const qsizetype pictureStride = picture.Width();
   for (const QRect& part : parts) {
     const QRect r = part & storeArea;
     if (r.isEmpty()) continue;
     uchar* to = storeBits + (r.top() + offset.y()) * storeStride + static_cast<qsizetype>(r.left() + offset.x()) * 4;
-    const graphics::Pixel* from = pictureBits + r.top() * pictureStride + r.left();
-    const auto bytes = static_cast<std::size_t>(r.width()) * 4;
-    for (int y = r.top(); y <= r.bottom(); ++y, to += storeStride, from += pictureStride) std::memcpy(to, from, bytes);
+    CopyOpaque(picture, r, to, storeStride);
+  }
+}
+
+// The picture's pixels are 0x00RRGGBB; what the window presents must be 0xFFRRGGBB, opaque:
+// a compositor that reads the alpha byte (Wayland's), a screenshot or a grab would take the
+// zero for transparent. Qt's own drawImage would copy the zero as it is.
+void ImagePeer::CopyOpaque(const graphics::TBitmap& picture, const QRect& r, uchar* to, qsizetype stride) {
+  const graphics::Pixel* from = picture.Bits() + static_cast<qsizetype>(r.top()) * picture.Width() + r.left();
+  const int width = r.width();
+  for (int y = r.top(); y <= r.bottom(); ++y, to += stride, from += picture.Width()) {
+    auto* __restrict row = reinterpret_cast<graphics::Pixel*>(to);
+    const graphics::Pixel* __restrict source = from;
+    for (int x = 0; x < width; ++x) row[x] = source[x] | kOpaque;
   }
 }
 
 void ImagePeer::mousePressEvent(QMouseEvent* event) {
   const auto button = ToMouseButton(event->button());
   if (!image_ || !button) return;
-  const QPoint p = PixelOf(*event);
+  const QPoint p = PixelOf(*event, *this);
   Gathered([&] { image_->UserMouseDown(*button, ToShiftState(*event), p.x(), p.y()); });
 }
 
 void ImagePeer::mouseMoveEvent(QMouseEvent* event) {
   if (!image_) return;
-  const QPoint p = PixelOf(*event);
+  const QPoint p = PixelOf(*event, *this);
   Gathered([&] { image_->UserMouseMove(ToShiftState(*event), p.x(), p.y(), rect().contains(p)); });
 }
 
 void ImagePeer::mouseReleaseEvent(QMouseEvent* event) {
   const auto button = ToMouseButton(event->button());
   if (!image_ || !button) return;
-  const QPoint p = PixelOf(*event);
+  const QPoint p = PixelOf(*event, *this);
   Gathered([&] { image_->UserMouseUp(*button, ToShiftState(*event), p.x(), p.y(), rect().contains(p)); });
 }
 

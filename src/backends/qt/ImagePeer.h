@@ -28,6 +28,8 @@ class ImagePeer final : public QWidget, public ControlPeer {
 
  private:
   static void CopyRows(const graphics::TBitmap& picture, const QRegion& parts, QImage& store, QPoint offset);
+  // The rectangle r of the picture, opaque, into rows of stride bytes from to.
+  static void CopyOpaque(const graphics::TBitmap& picture, const QRect& r, uchar* to, qsizetype stride);
   // Runs the model's handling of one input; the rectangles it reports reach Qt at the end, as
   // one region.
   template <class Handle>

@@ -15,6 +15,7 @@
 #include "ProgramIcon.h"
 #include "QtColors.h"
 #include "QtMessages.h"
+#include "ScreenDensity.h"
 #include "ToolkitTranslations.h"
 #include "ui/Exceptions.h"
 #include "ui/Form.h"
@@ -68,12 +69,9 @@ void QtBackend::SetApplicationIcon() {
 void QtBackend::CreateApplication() {
   const DisplayCheck display = CheckDisplay(arguments_);
   if (!display.available) throw BackendError(display.problem);
-  // Sizes are device pixels: one model pixel is one screen pixel at any density, whatever
-  // the environment asks of Qt.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
-                              "QT_DEVICE_PIXEL_RATIO", "QT_USE_PHYSICAL_DPI"})
-    qunsetenv(scaling);
+  // A model pixel is k device pixels, k whole, whatever way the desktop states its density.
+  ApplyScreenDensity(arguments_);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QApplication::setApplicationName("kresbar");
   QApplication::setDesktopFileName("kresbar");
   BeginStartMessages();

@@ -1,6 +1,7 @@
 #pragma once
 // The Linux back end: Qt 6 Widgets. One top-level widget per form, one child widget per
-// control at the control's place in device pixels, with no scaling for screen density.
+// control at the control's place, each pixel of it k x k device pixels for the screen's
+// density (ScreenDensity.h; k = 1 on a 96-DPI screen).
 // This header pulls in no Qt header: the program's start-up includes it.
 #include <functional>
 #include <map>
