@@ -9,13 +9,14 @@
 
 namespace graphics::raster {
 
-// Sets n pixels from p to value. std::fill_n on 32-bit values is a scalar loop at -O2; with
-// GCC and Clang the run is written 16 bytes at a time (SSE2 where the target has it, plain
-// stores elsewhere). Long runs go to glibc's wmemset where there is one: it picks the widest
-// stores the processor has at run time. A run of 16 KB or more (whole rows filled at once;
-// a whole picture is larger than a core's second-level cache) is a string store on x86,
-// which the processor writes in whole cache lines without reading them first: 15-25% faster
-// than wmemset's vector stores for a whole-picture fill (graphics-bench, fillrect_solid_full).
+// Sets n pixels from p to value. Runs of 64 pixels or more go to glibc's wmemset where there
+// is one: it picks the widest stores the processor has at run time (std::fill_n on 32-bit
+// values is a scalar loop at -O2: a whole-picture fill takes twice as long, a 1-pixel ellipse
+// with its inside nearly twice). A run of 16 KB or more (whole rows filled at once; a whole
+// picture is larger than a core's second-level cache) is a string store on x86, which the
+// processor writes in whole cache lines without reading them first: a whole-picture fill
+// (graphics-bench, fillrect_solid_full) 18% faster than with wmemset. Shorter runs are filled
+// plainly: 16-byte vector stores for them gained 2-5% on the outlines, too little to keep.
 inline void FillPixels(Pixel* p, std::ptrdiff_t n, Pixel value) {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
   if (n >= 4096) {
@@ -30,22 +31,6 @@ inline void FillPixels(Pixel* p, std::ptrdiff_t n, Pixel value) {
     std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(value), static_cast<std::size_t>(n));
     return;
   }
-#endif
-#if defined(__GNUC__)
-  typedef Pixel Quad __attribute__((vector_size(16), may_alias));
-  while (n > 0 && (reinterpret_cast<std::uintptr_t>(p) & 15) != 0) {
-    *p++ = value;
-    --n;
-  }
-  const Quad quad = {value, value, value, value};
-  for (; n >= 16; n -= 16, p += 16) {
-    Quad* q = reinterpret_cast<Quad*>(p);
-    q[0] = quad;
-    q[1] = quad;
-    q[2] = quad;
-    q[3] = quad;
-  }
-  for (; n >= 4; n -= 4, p += 4) *reinterpret_cast<Quad*>(p) = quad;
 #endif
   std::fill_n(p, n, value);
 }
