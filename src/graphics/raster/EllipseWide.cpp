@@ -34,7 +34,7 @@ void EachDiagonalStep(const std::vector<EllipseRow>& outline, const std::vector<
 }
 
 // The general union: each chain of runs and every step's pieces merged row by row.
-void StrokeInRows(ChainCover& chain, const std::vector<EllipseRow>& outline, const std::vector<Run>& side,
+void StrokeInRows(ChainCover<std::int64_t>& chain, const std::vector<EllipseRow>& outline, const std::vector<Run>& side,
                   const DiagonalExtras& downLeft, const DiagonalExtras& downRight, RowSpans& rows) {
   for (std::size_t i = 0; i < side.size(); ++i) {
     if (!chain.Continues(outline[i].y, side[i].start, side[i].end)) chain.Flush(rows);
@@ -51,7 +51,8 @@ struct Piece {
 
 // Adds each step's pieces to the chain's spans; a piece that lies apart from its row's span
 // (a pixel's gap, for some widths) goes to strays instead.
-void WidenByDiagonalSteps(ChainCover& chain, const std::vector<EllipseRow>& outline, const std::vector<Run>& side,
+template <class Chain>
+void WidenByDiagonalSteps(Chain& chain, const std::vector<EllipseRow>& outline, const std::vector<Run>& side,
                           const DiagonalExtras& downLeft, const DiagonalExtras& downRight, std::vector<Piece>& strays) {
   EachDiagonalStep(outline, side, downLeft, downRight, [&](const DiagonalExtras& extras, Point64 upper) {
     extras.Each(upper, [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
@@ -62,7 +63,8 @@ void WidenByDiagonalSteps(ChainCover& chain, const std::vector<EllipseRow>& outl
 
 // Appends the rows' spans: on each row the left side's span, the right side's and the strays
 // there (in the order of their rows), touching ones joined.
-void EmitSides(const ChainCover& left, const ChainCover& right, const std::vector<Piece>& strays, const TRect& clip,
+template <class Chain>
+void EmitSides(const Chain& left, const Chain& right, const std::vector<Piece>& strays, const TRect& clip,
                std::vector<Span>& spans) {
   const auto add = [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
     x0 = std::max<std::int64_t>(x0, clip.Left);
@@ -98,11 +100,35 @@ void EmitSides(const ChainCover& left, const ChainCover& right, const std::vecto
   }
 }
 
+// Whether each run touches the next, on rows that follow one another.
+bool IsOneChain(const std::vector<EllipseRow>& outline, const std::vector<Run>& runs) {
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    if (outline[i].y != outline[i - 1].y + 1 || runs[i].start > runs[i - 1].end || runs[i].end < runs[i - 1].start)
+      return false;
+  }
+  return true;
+}
+
+// The outline whose sides are one chain each: a span per side and row, and the few pieces of
+// the diagonal steps that do not touch them. The right side is the left side's mirror image
+// (an even width's disc lies one column further left than its mirror image).
+template <class Value>
+void StrokeSides(const TRect& box, std::int32_t width, const Disc& disc, const std::vector<EllipseRow>& outline,
+                 const std::vector<Run>& left, const std::vector<Run>& right, const DiagonalExtras& downLeft,
+                 const DiagonalExtras& downRight, const TRect& near, std::vector<Span>& spans) {
+  ChainCover<Value> leftCover(disc, near.Top, near.Bottom, box.Left), rightCover(disc, near.Top, near.Bottom, box.Left);
+  for (std::size_t i = 0; i < left.size(); ++i) leftCover.Add(outline[i].y, left[i].start, left[i].end);
+  leftCover.MirrorInto(rightCover, std::int64_t{box.Left} + box.Right, -((width + 1) % 2));
+  std::vector<Piece> strays;
+  WidenByDiagonalSteps(leftCover, outline, left, downLeft, downRight, strays);
+  WidenByDiagonalSteps(rightCover, outline, right, downLeft, downRight, strays);
+  std::sort(strays.begin(), strays.end(), [](const Piece& a, const Piece& b) { return a.y < b.y; });
+  EmitSides(leftCover, rightCover, strays, near, spans);
+}
+
 // Each vertex of the outline polyline gets a disc and each diagonal segment a band; the
-// axis-aligned unit segments lie inside the discs. The right side is the left side's mirror
-// image (an even width's disc lies one column further left than its mirror image). When each
-// side is one chain, as an ellipse's sides are, a row holds a span per side and the few
-// pieces of the diagonal steps that do not touch them.
+// axis-aligned unit segments lie inside the discs. An ellipse's sides are one chain each;
+// anything else takes the general union.
 void StrokeOutline(const TRect& box, std::int32_t width, const std::vector<EllipseRow>& outline, const TRect& near,
                    std::vector<Span>& spans) {
   const std::int64_t dyFrom = near.Top - outline.back().y, dyTo = near.Bottom - outline.front().y;
@@ -113,23 +139,15 @@ void StrokeOutline(const TRect& box, std::int32_t width, const std::vector<Ellip
     left.push_back({row.outer, row.inner + 1});
     right.push_back({RightRunStart(box, row), RightEnd(box, row)});
   }
-  ChainCover leftCover(disc, near.Top, near.Bottom), rightCover(disc, near.Top, near.Bottom);
-  bool oneChain = true;
-  for (std::size_t i = 0; i < left.size() && oneChain; ++i) {
-    oneChain = leftCover.Continues(outline[i].y, left[i].start, left[i].end);
-    if (oneChain) leftCover.Add(outline[i].y, left[i].start, left[i].end);
-  }
-  if (oneChain) {
-    leftCover.MirrorInto(rightCover, std::int64_t{box.Left} + box.Right, -((width + 1) % 2));
-    std::vector<Piece> strays;
-    WidenByDiagonalSteps(leftCover, outline, left, downLeft, downRight, strays);
-    WidenByDiagonalSteps(rightCover, outline, right, downLeft, downRight, strays);
-    std::sort(strays.begin(), strays.end(), [](const Piece& a, const Piece& b) { return a.y < b.y; });
-    EmitSides(leftCover, rightCover, strays, near, spans);
+  if (IsOneChain(outline, left)) {
+    // Every column the sides reach lies within the box grown by the pen on each side.
+    const bool small = std::int64_t{box.Right} - box.Left + 2 * std::int64_t{width} + 8 < (std::int64_t{1} << 30);
+    if (small) StrokeSides<std::int32_t>(box, width, disc, outline, left, right, downLeft, downRight, near, spans);
+    else StrokeSides<std::int64_t>(box, width, disc, outline, left, right, downLeft, downRight, near, spans);
     return;
   }
   RowSpans rows(near);
-  ChainCover cover(disc, near.Top, near.Bottom);
+  ChainCover<std::int64_t> cover(disc, near.Top, near.Bottom);
   StrokeInRows(cover, outline, left, downLeft, downRight, rows);
   StrokeInRows(cover, outline, right, downLeft, downRight, rows);
   rows.Emit(spans);
