@@ -73,6 +73,7 @@ void EmitSides(const Chain& left, const Chain& right, const std::vector<Piece>& 
   };
   std::vector<std::pair<std::int64_t, std::int64_t>> row;
   std::size_t next = 0;
+  spans.reserve(spans.size() + 2 * static_cast<std::size_t>(clip.Height()) + strays.size());
   for (std::int64_t y = clip.Top; y < clip.Bottom; ++y) {
     std::int64_t l0 = left.Left(y), l1 = left.Right(y), r0 = right.Left(y), r1 = right.Right(y);
     if (next == strays.size() || strays[next].y != y) {  // most rows: the two sides alone
@@ -90,7 +91,9 @@ void EmitSides(const Chain& left, const Chain& right, const std::vector<Piece>& 
     if (l0 < l1) row.emplace_back(l0, l1);
     if (r0 < r1) row.emplace_back(r0, r1);
     for (; next < strays.size() && strays[next].y == y; ++next) row.emplace_back(strays[next].x0, strays[next].x1);
-    std::sort(row.begin(), row.end());
+    for (std::size_t i = 1; i < row.size(); ++i) {  // a few spans: sorted in place
+      for (std::size_t j = i; j > 0 && row[j] < row[j - 1]; --j) std::swap(row[j], row[j - 1]);
+    }
     for (std::size_t i = 0; i < row.size();) {
       std::int64_t x1 = row[i].second;
       const std::int64_t x0 = row[i].first;
@@ -135,6 +138,8 @@ void StrokeOutline(const TRect& box, std::int32_t width, const std::vector<Ellip
   const Disc disc(width, dyFrom - 1, dyTo);
   const DiagonalExtras downLeft(width, -1, disc, dyFrom, dyTo), downRight(width, 1, disc, dyFrom, dyTo);
   std::vector<Run> left, right;
+  left.reserve(outline.size());
+  right.reserve(outline.size());
   for (const EllipseRow& row : outline) {
     left.push_back({row.outer, row.inner + 1});
     right.push_back({RightRunStart(box, row), RightEnd(box, row)});
