@@ -19,13 +19,13 @@ struct Run {
   std::int64_t start = 0, end = 0;  // [start, end)
 };
 
-// Calls step(extras, upper) for each diagonal step of one side's runs, with the pieces its
-// band adds to the discs.
-template <class Step>
+// Calls step(extras, upper) for each diagonal step of one side's runs from a row i with
+// wanted(i), with the pieces its band adds to the discs.
+template <class Wanted, class Step>
 void EachDiagonalStep(const std::vector<EllipseRow>& outline, const std::vector<Run>& runs,
-                      const DiagonalExtras& downLeft, const DiagonalExtras& downRight, Step&& step) {
+                      const DiagonalExtras& downLeft, const DiagonalExtras& downRight, Wanted&& wanted, Step&& step) {
   for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
-    if (outline[i + 1].y != outline[i].y + 1) continue;
+    if (outline[i + 1].y != outline[i].y + 1 || !wanted(i)) continue;
     const std::int64_t y = outline[i].y;
     const Run upper = runs[i], lower = runs[i + 1];
     if (lower.end == upper.start) step(downLeft, Point64{upper.start, y});
@@ -41,20 +41,22 @@ void StrokeInRows(ChainCover<std::int64_t>& chain, const std::vector<EllipseRow>
     chain.Add(outline[i].y, side[i].start, side[i].end);
   }
   chain.Flush(rows);
-  EachDiagonalStep(outline, side, downLeft, downRight,
-                   [&](const DiagonalExtras& extras, Point64 upper) { extras.Add(upper, rows); });
+  EachDiagonalStep(
+      outline, side, downLeft, downRight, [](std::size_t) { return true; },
+      [&](const DiagonalExtras& extras, Point64 upper) { extras.Add(upper, rows); });
 }
 
 struct Piece {
   std::int64_t y, x0, x1;  // [x0, x1) on row y
 };
 
-// Adds each step's pieces to the chain's spans; a piece that lies apart from its row's span
-// (a pixel's gap, for some widths) goes to strays instead.
-template <class Chain>
+// Adds the pieces of each step from a row i with wanted(i) to the chain's spans; a piece that
+// lies apart from its row's span (a pixel's gap, for some widths) goes to strays instead.
+template <class Chain, class Wanted>
 void WidenByDiagonalSteps(Chain& chain, const std::vector<EllipseRow>& outline, const std::vector<Run>& side,
-                          const DiagonalExtras& downLeft, const DiagonalExtras& downRight, std::vector<Piece>& strays) {
-  EachDiagonalStep(outline, side, downLeft, downRight, [&](const DiagonalExtras& extras, Point64 upper) {
+                          const DiagonalExtras& downLeft, const DiagonalExtras& downRight, Wanted&& wanted,
+                          std::vector<Piece>& strays) {
+  EachDiagonalStep(outline, side, downLeft, downRight, wanted, [&](const DiagonalExtras& extras, Point64 upper) {
     extras.Each(upper, [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
       if (!chain.Widen(y, x0, x1)) strays.push_back({y, x0, x1});
     });
@@ -119,12 +121,22 @@ template <class Value>
 void StrokeSides(const TRect& box, std::int32_t width, const Disc& disc, const std::vector<EllipseRow>& outline,
                  const std::vector<Run>& left, const std::vector<Run>& right, const DiagonalExtras& downLeft,
                  const DiagonalExtras& downRight, const TRect& near, std::vector<Span>& spans) {
+  // A row whose runs on both sides lie further from the clip than the pen reaches paints
+  // nothing in it. Leaving its discs and pieces out changes the sides' spans only outside
+  // the clip (each span still holds the others' union), so the spans cut to the clip stay.
+  const std::int64_t mirror = std::int64_t{box.Left} + box.Right, reach = std::int64_t{width} / 2 + 4;
+  const auto meetsClip = [&](std::int64_t x0, std::int64_t x1) { return x0 - reach < near.Right && x1 + reach > near.Left; };
+  const auto paintsInClip = [&](std::size_t i) {
+    return meetsClip(left[i].start, left[i].end) || meetsClip(mirror - left[i].end, mirror - left[i].start);
+  };
   ChainCover<Value> leftCover(disc, near.Top, near.Bottom, box.Left), rightCover(disc, near.Top, near.Bottom, box.Left);
-  for (std::size_t i = 0; i < left.size(); ++i) leftCover.Add(outline[i].y, left[i].start, left[i].end);
-  leftCover.MirrorInto(rightCover, std::int64_t{box.Left} + box.Right, -((width + 1) % 2));
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    if (paintsInClip(i)) leftCover.Add(outline[i].y, left[i].start, left[i].end);
+  }
+  leftCover.MirrorInto(rightCover, mirror, -((width + 1) % 2));
   std::vector<Piece> strays;
-  WidenByDiagonalSteps(leftCover, outline, left, downLeft, downRight, strays);
-  WidenByDiagonalSteps(rightCover, outline, right, downLeft, downRight, strays);
+  WidenByDiagonalSteps(leftCover, outline, left, downLeft, downRight, paintsInClip, strays);
+  WidenByDiagonalSteps(rightCover, outline, right, downLeft, downRight, paintsInClip, strays);
   std::sort(strays.begin(), strays.end(), [](const Piece& a, const Piece& b) { return a.y < b.y; });
   EmitSides(leftCover, rightCover, strays, near, spans);
 }
