@@ -9,14 +9,18 @@
 
 namespace graphics::raster {
 
-// Sets n pixels from p to value. Runs of 64 pixels or more go to glibc's wmemset where there
-// is one: it picks the widest stores the processor has at run time (std::fill_n on 32-bit
-// values is a scalar loop at -O2: a whole-picture fill takes twice as long, a 1-pixel ellipse
-// with its inside nearly twice). A run of 16 KB or more (whole rows filled at once; a whole
-// picture is larger than a core's second-level cache) is a string store on x86, which the
-// processor writes in whole cache lines without reading them first: a whole-picture fill
-// (graphics-bench, fillrect_solid_full) 18% faster than with wmemset. Shorter runs are filled
-// plainly: 16-byte vector stores for them gained 2-5% on the outlines, too little to keep.
+// Sets n pixels from p to value. Each way below was measured against the plain one, and is
+// kept for a gain of 10% or more on a row of the benchmarks:
+// - runs of 16 KB or more (whole rows at once; a whole picture is larger than a core's
+//   second-level cache) are a string store on x86, which the processor writes in whole cache
+//   lines without reading them first: fillrect_solid_full 18% faster than with wmemset;
+// - runs of 64 pixels or more go to glibc's wmemset where there is one: it picks the widest
+//   stores the processor has at run time (std::fill_n on 32-bit values is a scalar loop at
+//   -O2: a whole-picture fill twice as long, a 1-pixel ellipse with its inside nearly twice);
+// - other runs are written 16 bytes at a time with GCC and Clang. Where there is no wmemset
+//   (the Windows builds) that is 35-40% faster on rect_solid_pen1 and ellipse_solid_pen1 than
+//   std::fill_n (against GDI, gdi-bench), 18% on rect_solid_pen5; on Linux, for the runs
+//   under 64 pixels, 2-5%.
 inline void FillPixels(Pixel* p, std::ptrdiff_t n, Pixel value) {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
   if (n >= 4096) {
@@ -31,6 +35,22 @@ inline void FillPixels(Pixel* p, std::ptrdiff_t n, Pixel value) {
     std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(value), static_cast<std::size_t>(n));
     return;
   }
+#endif
+#if defined(__GNUC__)
+  typedef Pixel Quad __attribute__((vector_size(16), may_alias));
+  while (n > 0 && (reinterpret_cast<std::uintptr_t>(p) & 15) != 0) {
+    *p++ = value;
+    --n;
+  }
+  const Quad quad = {value, value, value, value};
+  for (; n >= 16; n -= 16, p += 16) {
+    Quad* q = reinterpret_cast<Quad*>(p);
+    q[0] = quad;
+    q[1] = quad;
+    q[2] = quad;
+    q[3] = quad;
+  }
+  for (; n >= 4; n -= 4, p += 4) *reinterpret_cast<Quad*>(p) = quad;
 #endif
   std::fill_n(p, n, value);
 }
