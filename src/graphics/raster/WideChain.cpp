@@ -15,7 +15,9 @@ constexpr Value kNoRight = std::numeric_limits<Value>::min();
 
 template <class Value>
 ChainCover<Value>::ChainCover(const Disc& disc, std::int64_t top, std::int64_t bottom, std::int64_t origin)
-    : top_(top), bottom_(std::max(top, bottom)), origin_(origin), discTop_(disc.KeptFrom()),
+    : top_(top), bottom_(std::max(top, bottom)),
+      origin_(sizeof(Value) < sizeof(std::int64_t) ? origin : 0),  // 64 bits hold any column as it is
+      discTop_(disc.KeptFrom()),
       left_(static_cast<std::size_t>(bottom_ - top_), kNoLeft<Value>),
       right_(static_cast<std::size_t>(bottom_ - top_), kNoRight<Value>) {
   for (std::int64_t dy = disc.KeptFrom(); dy < disc.KeptTo(); ++dy) {

@@ -22,7 +22,7 @@ template <class Value>
 class ChainCover {
  public:
   // For discs clipped to rows [top, bottom); the disc keeps every row that reaches them from
-  // the chain's rows. Columns are kept relative to origin.
+  // the chain's rows. 32-bit columns are kept relative to origin.
   ChainCover(const Disc& disc, std::int64_t top, std::int64_t bottom, std::int64_t origin = 0);
 
   // Whether a run [x0, x1) on row y may follow the chain's last run (then call Add), or
