@@ -68,9 +68,10 @@ void WidenByDiagonalSteps(Chain& chain, const std::vector<EllipseRow>& outline, 
 template <class Chain>
 void EmitSides(const Chain& left, const Chain& right, const std::vector<Piece>& strays, const TRect& clip,
                std::vector<Span>& spans) {
+  const std::int64_t clipLeft = clip.Left, clipRight = clip.Right;
   const auto add = [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
-    x0 = std::max<std::int64_t>(x0, clip.Left);
-    x1 = std::min<std::int64_t>(x1, clip.Right);
+    x0 = std::max(x0, clipLeft);
+    x1 = std::min(x1, clipRight);
     if (x0 < x1) spans.push_back({static_cast<std::int32_t>(y), static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1)});
   };
   std::vector<std::pair<std::int64_t, std::int64_t>> row;

@@ -53,19 +53,6 @@ void ChainCover<Value>::Add(std::int64_t y, std::int64_t x0, std::int64_t x1) {
 }
 
 template <class Value>
-bool ChainCover<Value>::Widen(std::int64_t y, std::int64_t x0, std::int64_t x1) {
-  if (y < top_ || y >= bottom_ || x0 >= x1) return true;
-  Value& left = left_[Index(y)];
-  Value& right = right_[Index(y)];
-  x0 -= origin_;
-  x1 -= origin_;
-  if (left >= right || x0 > right || x1 < left) return false;
-  left = static_cast<Value>(std::min<std::int64_t>(left, x0));
-  right = static_cast<Value>(std::max<std::int64_t>(right, x1));
-  return true;
-}
-
-template <class Value>
 void ChainCover<Value>::MirrorInto(ChainCover& mirrored, std::int64_t mirror, std::int64_t shift) const {
   // x becomes mirror + shift - x, and from the other's origin: both origins in one sum.
   const std::int64_t offset = mirror + shift - origin_ - mirrored.origin_;

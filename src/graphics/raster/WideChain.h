@@ -32,7 +32,17 @@ class ChainCover {
   void Add(std::int64_t y, std::int64_t x0, std::int64_t x1);
   // Adds [x0, x1) on row y if it overlaps or touches the chain's span there (or lies outside
   // the rows); false, and nothing added, where the union would not be one span.
-  bool Widen(std::int64_t y, std::int64_t x0, std::int64_t x1);
+  bool Widen(std::int64_t y, std::int64_t x0, std::int64_t x1) {  // here: called for every piece
+    if (y < top_ || y >= bottom_ || x0 >= x1) return true;
+    Value& left = left_[Index(y)];
+    Value& right = right_[Index(y)];
+    x0 -= origin_;
+    x1 -= origin_;
+    if (left >= right || x0 > right || x1 < left) return false;
+    left = static_cast<Value>(x0 < left ? x0 : left);
+    right = static_cast<Value>(x1 > right ? x1 : right);
+    return true;
+  }
   // The chain mirrored about the column mirror / 2 (x becomes mirror - 1 - x), then moved
   // by shift: what the mirrored runs' discs cover when the disc is its own mirror moved by -shift.
   void MirrorInto(ChainCover& mirrored, std::int64_t mirror, std::int64_t shift) const;
