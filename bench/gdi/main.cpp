@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
       best = std::min(best, NanosPerCall(ours, calls));
       bestGdi = std::min(bestGdi, NanosPerCall(theirs, calls));
     }
-    const bool rectangle = std::string_view(c.name) == "rect_solid_pen1";
+    const bool rectangle = std::string_view(c.name) == "rect_solid_pen1" || std::string_view(c.name) == "rect_solid_pen5";
     std::printf("%-26s %10.1f %10.1f %8.3f  %s\n", c.name, best, bestGdi, best / bestGdi, rectangle ? "<= 0.8" : "<= 1");
   }
   return 0;

@@ -97,9 +97,10 @@ std::vector<Comparison> RegisterShapeBenchmarks() {
   for (const ShapeCase& c : kHugeCases) {
     const std::string ours = std::string("shape/") + c.name + "/ours";
     MeasureSideBySide(benchmark::RegisterBenchmark(ours.c_str(), MeasureOurs, c));
-    // A wide line near the 32-bit limit paints little more than a wide line in the picture.
-    const bool line = c.shape == Shape::Line;
-    rows.push_back({c.name, ours, fullFill, "our full-picture fill", line ? "<= 2" : "a few"});
+    // A wide line near the 32-bit limit paints little more than a wide line in the picture; a
+    // huge hatched ellipse with a wide pen, little more than its hatch over the picture.
+    const bool bounded = c.shape == Shape::Line || std::string(c.name) == "huge_ellipse_diagcross_pen50";
+    rows.push_back({c.name, ours, fullFill, "our full-picture fill", bounded ? "<= 2" : "a few"});
   }
   return rows;
 }

@@ -43,11 +43,13 @@ const Case kCases[] = {
 
 // What a move should cost against a repaint of the whole area: a full-size shape that changes
 // only its outline (a line, an outline with a clear brush) should cost no more than the
-// repaint; a full-size filled shape changes the whole area and repaints it, so costs more.
+// repaint, the clear ellipse (the outline with the most pixels) clearly less; a full-size
+// filled shape changes the whole area and repaints it, so costs more.
 const char* Goal(const Case& c) {
   if (std::string_view(c.shape) == "small") return "<< 1";
-  const bool outline = std::string_view(c.tool) == "pero" || std::string_view(c.tool) == "Ciara" ||
-                       std::string_view(c.brush) == "clearr";
+  const bool clear = std::string_view(c.brush) == "clearr";
+  if (clear && std::string_view(c.tool) == "elipsa") return "<= 0.8";
+  const bool outline = std::string_view(c.tool) == "pero" || std::string_view(c.tool) == "Ciara" || clear;
   return outline ? "<= 1" : "-";
 }
 

@@ -1,64 +1,49 @@
-// startup-bench [ROUNDS]: starts the program, a minimal Qt window and a plain Qt window with the
-// program's controls in turn, ROUNDS times each, and times each from the start of the process
-// until the X server maps its window; prints the medians, the ratios, and the memory each
-// process holds when its window maps.
+// startup-bench [ROUNDS]: starts the program, plain Qt windows (one bare, one with the program's
+// controls) and the sketch programs a user would pick instead (where installed) in turn, ROUNDS
+// times each, interleaved; times each from exec until its first lasting top-level window is
+// mapped and reads its resident memory then; prints the medians and the rows with their goals.
 // Needs an X display (scripts/run-benchmarks starts one when there is none).
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "StartProgram.h"
+
 namespace {
 
-struct Start {
-  double millis = 0;  // exec to window mapped
-  long rssKiB = 0;    // resident memory when mapped
+struct Program {
+  const char* name;
+  std::string path;  // empty: not installed
+  std::vector<double> millis, rssKiB;
+
+  bool Measured() const { return !millis.empty(); }
 };
 
-long ResidentKiB(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+// The program's path in PATH, or nothing.
+std::string FindInPath(const char* name) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  for (std::size_t start = 0; start <= dirs.size();) {
+    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+    const std::string candidate = dirs.substr(start, end - start) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
   }
-  return 0;
-}
-
-// Starts program and waits for a window of it to be mapped as a child of the root window.
-Start TimeStart(xcb_connection_t* x, const char* program) {
-  const auto begin = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    freopen("/dev/null", "w", stdout);
-    freopen("/dev/null", "w", stderr);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);  // the window on the X server, whatever the caller uses
-    execl(program, program, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  Start start;
-  while (std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event{xcb_wait_for_event(x), &std::free}) {
-    if ((event->response_type & 0x7F) != XCB_MAP_NOTIFY) continue;
-    start.millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-    start.rssKiB = ResidentKiB(pid);
-    break;
-  }
-  kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
-  return start;
+  return {};
 }
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
+}
+
+void PrintRow(const char* row, double measured, const char* goal) {
+  std::printf("  %-44s %8.3f   goal %s\n", row, measured, goal);
 }
 
 }  // namespace
@@ -75,31 +60,60 @@ int main(int argc, char** argv) {
   xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
   xcb_flush(x);
 
-  struct Program {
-    const char* name;
-    const char* path;
-    std::vector<double> millis, rssKiB;
-  };
-  Program programs[] = {{"kresbar", KRESBAR_PROGRAM, {}, {}},
-                        {"minimal window", MINIMAL_WINDOW, {}, {}},
-                        {"same controls", SAME_CONTROLS_WINDOW, {}, {}}};
-  constexpr int kPrograms = static_cast<int>(std::size(programs));
+  std::vector<Program> programs = {{"kresbar", KRESBAR_PROGRAM, {}, {}},
+                                   {"same controls", SAME_CONTROLS_WINDOW, {}, {}},
+                                   {"bare Qt window", MINIMAL_WINDOW, {}, {}},
+                                   {"mtpaint", FindInPath("mtpaint"), {}, {}},
+                                   {"kolourpaint", FindInPath("kolourpaint"), {}, {}},
+                                   {"tuxpaint", FindInPath("tuxpaint"), {}, {}}};
+  std::vector<Program*> present;
+  for (Program& p : programs) {
+    if (!p.path.empty()) present.push_back(&p);
+  }
   for (int round = 0; round < rounds; ++round) {
     // In turn, the first one moving on each round, so all see the same machine.
-    for (int i = 0; i < kPrograms; ++i) {
-      Program& p = programs[(round + i) % kPrograms];
-      const Start s = TimeStart(x, p.path);
-      p.millis.push_back(s.millis);
-      p.rssKiB.push_back(static_cast<double>(s.rssKiB));
+    for (std::size_t i = 0; i < present.size(); ++i) {
+      Program& p = *present[(static_cast<std::size_t>(round) + i) % present.size()];
+      if (const std::optional<startup::Start> s = startup::TimeStart(x, p.path.c_str())) {
+        p.millis.push_back(s->millis);
+        p.rssKiB.push_back(static_cast<double>(s->rssKiB));
+      }
     }
   }
   xcb_disconnect(x);
-  std::printf("start-up, exec to window mapped, median of %d runs each in turn\n", rounds);
-  std::printf("%-16s %10s %12s\n", "program", "ms", "memory (MB)");
-  for (const Program& p : programs) std::printf("%-16s %10.1f %12.1f\n", p.name, Median(p.millis), Median(p.rssKiB) / 1024);
-  const auto ratio = [&](int peer) { return Median(programs[0].millis) / Median(programs[peer].millis); };
-  const auto more = [&](int peer) { return (Median(programs[0].rssKiB) - Median(programs[peer].rssKiB)) / 1024; };
-  std::printf("against the minimal window: ratio %.3f (goal <= 1.1), memory %+.1f MB (goal <= +3)\n", ratio(1), more(1));
-  std::printf("against the same controls in plain Qt: ratio %.3f, memory %+.1f MB\n", ratio(2), more(2));
+
+  std::printf("start-up, exec to the first lasting window mapped (fresh HOME, own session bus),\n"
+              "median of %d starts each, interleaved\n", rounds);
+  std::printf("%-16s %10s %12s %14s %16s\n", "program", "ms", "memory (MiB)", "time / ours", "memory / ours");
+  const Program& ours = programs[0];
+  if (!ours.Measured()) {
+    std::fprintf(stderr, "startup-bench: kresbar showed no window\n");
+    return 1;
+  }
+  for (const Program& p : programs) {
+    if (p.path.empty()) {
+      std::printf("%-16s   not installed: skipped (scripts/install-deps bench installs it)\n", p.name);
+    } else if (!p.Measured()) {
+      std::printf("%-16s   no lasting window within the time allowed: skipped\n", p.name);
+    } else {
+      std::printf("%-16s %10.1f %12.1f %14.2f %16.2f\n", p.name, Median(p.millis), Median(p.rssKiB) / 1024,
+                  Median(p.millis) / Median(ours.millis), Median(p.rssKiB) / Median(ours.rssKiB));
+    }
+  }
+  std::printf("rows (ours / peer):\n");
+  const Program& same = programs[1];
+  if (same.Measured()) {
+    PrintRow("time against the same controls in plain Qt", Median(ours.millis) / Median(same.millis), "<= 1.0");
+    std::printf("  %-44s %+8.1f   goal <= +1 MiB\n", "memory against them (MiB)",
+                (Median(ours.rssKiB) - Median(same.rssKiB)) / 1024);
+  }
+  const Program& mtpaint = programs[3];
+  if (mtpaint.Measured()) {
+    PrintRow("time against mtpaint", Median(ours.millis) / Median(mtpaint.millis), "<= 0.8");
+    PrintRow("memory against mtpaint", Median(ours.rssKiB) / Median(mtpaint.rssKiB),
+             "the floor: the same controls in plain Qt");
+  } else {
+    std::printf("  time and memory against mtpaint: skipped, mtpaint not measured\n");
+  }
   return 0;
 }

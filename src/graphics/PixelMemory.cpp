@@ -14,22 +14,32 @@
 namespace graphics {
 namespace {
 
+// Where the pixels start in their mapping: 17 cache lines past its page boundary. From the
+// boundary itself, a huge ellipse filled up to 5 times slower, depending on what ran before
+// (graphics-bench, huge_ellipse_*): the stores to the pixels then share their low twelve
+// address bits with other data the drawing reads, and the processor holds such loads behind
+// the stores (4K aliasing). Heap blocks never started on a boundary.
+constexpr std::size_t kStartInMapping = 17 * 64;
+
 // A fresh mapping reads as zeros; it takes memory only as its pages are written.
 void* Map(std::size_t bytes) {
+  bytes += kStartInMapping;
 #if defined(_WIN32)
-  return VirtualAlloc(nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  void* p = VirtualAlloc(nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
 #else
   void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  return p == MAP_FAILED ? nullptr : p;
+  if (p == MAP_FAILED) p = nullptr;
 #endif
+  return p ? static_cast<char*>(p) + kStartInMapping : nullptr;
 }
 
-void Unmap(void* p, std::size_t bytes) {
+void Unmap(void* pixels, std::size_t bytes) {
+  void* p = static_cast<char*>(pixels) - kStartInMapping;
 #if defined(_WIN32)
   (void)bytes;
   VirtualFree(p, 0, MEM_RELEASE);
 #else
-  munmap(p, bytes);
+  munmap(p, bytes + kStartInMapping);
 #endif
 }
 

@@ -2,6 +2,7 @@
 // each operation, and any 32-bit input being safe and cheap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <span>
@@ -211,6 +212,46 @@ TEST(Canvas, ReportedRectanglesCoverEveryChangeInRandomDrawing) {
         break;
     }
     ASSERT_FALSE(test::ChangeOutside(before, picture, reported)) << i;
+  }
+}
+
+// The painted extent is kept as four separate values while the spans are painted (in one
+// structure it went through memory at every span): on a black picture, what each shape
+// reports is exactly the bounding box of the pixels it painted, no larger.
+TEST(Canvas, ReportedRectangleIsTheBoxOfThePaintedPixels) {
+  struct Case {
+    const char* what;
+    std::int32_t pen;
+    TBrushStyle brush;
+    TRect box;
+    bool ellipse;
+  };
+  const Case cases[] = {
+      {"thin ellipse, clear", 1, bsClear, {5, 7, 45, 31}, true},
+      {"thin ellipse, hatched", 1, bsDiagCross, {-9, 3, 40, 60}, true},
+      {"wide ellipse, solid", 7, bsSolid, {10, 4, 30, 33}, true},
+      {"wide rectangle, clear", 5, bsClear, {-3, 6, 38, 29}, false},
+      {"wide rectangle, hatched", 4, bsHorizontal, {8, 8, 47, 35}, false},
+  };
+  for (const Case& c : cases) {
+    TBitmap picture(50, 40);
+    TCanvas canvas(picture);
+    canvas.Pen.SetWidth(c.pen);
+    canvas.Pen.SetColor(clRed);
+    canvas.Brush.SetColor(clLime);
+    canvas.Brush.SetStyle(c.brush);
+    const TRect& b = c.box;
+    const TRect reported = c.ellipse ? canvas.Ellipse(b.Left, b.Top, b.Right, b.Bottom)
+                                     : canvas.Rectangle(b.Left, b.Top, b.Right, b.Bottom);
+    TRect painted{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (std::int32_t y = 0; y < picture.Height(); ++y) {
+      for (std::int32_t x = 0; x < picture.Width(); ++x) {
+        if (picture.PixelAt(x, y) == 0) continue;
+        painted = {std::min(painted.Left, x), std::min(painted.Top, y), std::max(painted.Right, x + 1),
+                   std::max(painted.Bottom, y + 1)};
+      }
+    }
+    EXPECT_EQ(reported, painted) << c.what;
   }
 }
 

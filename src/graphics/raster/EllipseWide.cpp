@@ -19,13 +19,13 @@ struct Run {
   std::int64_t start = 0, end = 0;  // [start, end)
 };
 
-// Calls step(extras, upper) for each diagonal step of one side's runs, with the pieces its
-// band adds to the discs.
-template <class Step>
+// Calls step(extras, upper) for each diagonal step of one side's runs from a row i with
+// wanted(i), with the pieces its band adds to the discs.
+template <class Wanted, class Step>
 void EachDiagonalStep(const std::vector<EllipseRow>& outline, const std::vector<Run>& runs,
-                      const DiagonalExtras& downLeft, const DiagonalExtras& downRight, Step&& step) {
+                      const DiagonalExtras& downLeft, const DiagonalExtras& downRight, Wanted&& wanted, Step&& step) {
   for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
-    if (outline[i + 1].y != outline[i].y + 1) continue;
+    if (outline[i + 1].y != outline[i].y + 1 || !wanted(i)) continue;
     const std::int64_t y = outline[i].y;
     const Run upper = runs[i], lower = runs[i + 1];
     if (lower.end == upper.start) step(downLeft, Point64{upper.start, y});
@@ -34,26 +34,29 @@ void EachDiagonalStep(const std::vector<EllipseRow>& outline, const std::vector<
 }
 
 // The general union: each chain of runs and every step's pieces merged row by row.
-void StrokeInRows(ChainCover& chain, const std::vector<EllipseRow>& outline, const std::vector<Run>& side,
+void StrokeInRows(ChainCover<std::int64_t>& chain, const std::vector<EllipseRow>& outline, const std::vector<Run>& side,
                   const DiagonalExtras& downLeft, const DiagonalExtras& downRight, RowSpans& rows) {
   for (std::size_t i = 0; i < side.size(); ++i) {
     if (!chain.Continues(outline[i].y, side[i].start, side[i].end)) chain.Flush(rows);
     chain.Add(outline[i].y, side[i].start, side[i].end);
   }
   chain.Flush(rows);
-  EachDiagonalStep(outline, side, downLeft, downRight,
-                   [&](const DiagonalExtras& extras, Point64 upper) { extras.Add(upper, rows); });
+  EachDiagonalStep(
+      outline, side, downLeft, downRight, [](std::size_t) { return true; },
+      [&](const DiagonalExtras& extras, Point64 upper) { extras.Add(upper, rows); });
 }
 
 struct Piece {
   std::int64_t y, x0, x1;  // [x0, x1) on row y
 };
 
-// Adds each step's pieces to the chain's spans; a piece that lies apart from its row's span
-// (a pixel's gap, for some widths) goes to strays instead.
-void WidenByDiagonalSteps(ChainCover& chain, const std::vector<EllipseRow>& outline, const std::vector<Run>& side,
-                          const DiagonalExtras& downLeft, const DiagonalExtras& downRight, std::vector<Piece>& strays) {
-  EachDiagonalStep(outline, side, downLeft, downRight, [&](const DiagonalExtras& extras, Point64 upper) {
+// Adds the pieces of each step from a row i with wanted(i) to the chain's spans; a piece that
+// lies apart from its row's span (a pixel's gap, for some widths) goes to strays instead.
+template <class Chain, class Wanted>
+void WidenByDiagonalSteps(Chain& chain, const std::vector<EllipseRow>& outline, const std::vector<Run>& side,
+                          const DiagonalExtras& downLeft, const DiagonalExtras& downRight, Wanted&& wanted,
+                          std::vector<Piece>& strays) {
+  EachDiagonalStep(outline, side, downLeft, downRight, wanted, [&](const DiagonalExtras& extras, Point64 upper) {
     extras.Each(upper, [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
       if (!chain.Widen(y, x0, x1)) strays.push_back({y, x0, x1});
     });
@@ -62,15 +65,18 @@ void WidenByDiagonalSteps(ChainCover& chain, const std::vector<EllipseRow>& outl
 
 // Appends the rows' spans: on each row the left side's span, the right side's and the strays
 // there (in the order of their rows), touching ones joined.
-void EmitSides(const ChainCover& left, const ChainCover& right, const std::vector<Piece>& strays, const TRect& clip,
+template <class Chain>
+void EmitSides(const Chain& left, const Chain& right, const std::vector<Piece>& strays, const TRect& clip,
                std::vector<Span>& spans) {
+  const std::int64_t clipLeft = clip.Left, clipRight = clip.Right;
   const auto add = [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
-    x0 = std::max<std::int64_t>(x0, clip.Left);
-    x1 = std::min<std::int64_t>(x1, clip.Right);
+    x0 = std::max(x0, clipLeft);
+    x1 = std::min(x1, clipRight);
     if (x0 < x1) spans.push_back({static_cast<std::int32_t>(y), static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1)});
   };
   std::vector<std::pair<std::int64_t, std::int64_t>> row;
   std::size_t next = 0;
+  spans.reserve(spans.size() + 2 * static_cast<std::size_t>(clip.Height()) + strays.size());
   for (std::int64_t y = clip.Top; y < clip.Bottom; ++y) {
     std::int64_t l0 = left.Left(y), l1 = left.Right(y), r0 = right.Left(y), r1 = right.Right(y);
     if (next == strays.size() || strays[next].y != y) {  // most rows: the two sides alone
@@ -88,7 +94,9 @@ void EmitSides(const ChainCover& left, const ChainCover& right, const std::vecto
     if (l0 < l1) row.emplace_back(l0, l1);
     if (r0 < r1) row.emplace_back(r0, r1);
     for (; next < strays.size() && strays[next].y == y; ++next) row.emplace_back(strays[next].x0, strays[next].x1);
-    std::sort(row.begin(), row.end());
+    for (std::size_t i = 1; i < row.size(); ++i) {  // a few spans: sorted in place
+      for (std::size_t j = i; j > 0 && row[j] < row[j - 1]; --j) std::swap(row[j], row[j - 1]);
+    }
     for (std::size_t i = 0; i < row.size();) {
       std::int64_t x1 = row[i].second;
       const std::int64_t x0 = row[i].first;
@@ -98,38 +106,66 @@ void EmitSides(const ChainCover& left, const ChainCover& right, const std::vecto
   }
 }
 
+// Whether each run touches the next, on rows that follow one another.
+bool IsOneChain(const std::vector<EllipseRow>& outline, const std::vector<Run>& runs) {
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    if (outline[i].y != outline[i - 1].y + 1 || runs[i].start > runs[i - 1].end || runs[i].end < runs[i - 1].start)
+      return false;
+  }
+  return true;
+}
+
+// The outline whose sides are one chain each: a span per side and row, and the few pieces of
+// the diagonal steps that do not touch them. The right side is the left side's mirror image
+// (an even width's disc lies one column further left than its mirror image).
+template <class Value>
+void StrokeSides(const TRect& box, std::int32_t width, const Disc& disc, const std::vector<EllipseRow>& outline,
+                 const std::vector<Run>& left, const std::vector<Run>& right, const DiagonalExtras& downLeft,
+                 const DiagonalExtras& downRight, const TRect& near, std::vector<Span>& spans) {
+  // A row whose runs on both sides lie further from the clip than the pen reaches paints
+  // nothing in it. Leaving its discs and pieces out changes the sides' spans only outside
+  // the clip (each span still holds the others' union), so the spans cut to the clip stay.
+  const std::int64_t mirror = std::int64_t{box.Left} + box.Right, reach = std::int64_t{width} / 2 + 4;
+  const auto meetsClip = [&](std::int64_t x0, std::int64_t x1) { return x0 - reach < near.Right && x1 + reach > near.Left; };
+  const auto paintsInClip = [&](std::size_t i) {
+    return meetsClip(left[i].start, left[i].end) || meetsClip(mirror - left[i].end, mirror - left[i].start);
+  };
+  ChainCover<Value> leftCover(disc, near.Top, near.Bottom, box.Left), rightCover(disc, near.Top, near.Bottom, box.Left);
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    if (paintsInClip(i)) leftCover.Add(outline[i].y, left[i].start, left[i].end);
+  }
+  leftCover.MirrorInto(rightCover, mirror, -((width + 1) % 2));
+  std::vector<Piece> strays;
+  WidenByDiagonalSteps(leftCover, outline, left, downLeft, downRight, paintsInClip, strays);
+  WidenByDiagonalSteps(rightCover, outline, right, downLeft, downRight, paintsInClip, strays);
+  std::sort(strays.begin(), strays.end(), [](const Piece& a, const Piece& b) { return a.y < b.y; });
+  EmitSides(leftCover, rightCover, strays, near, spans);
+}
+
 // Each vertex of the outline polyline gets a disc and each diagonal segment a band; the
-// axis-aligned unit segments lie inside the discs. The right side is the left side's mirror
-// image (an even width's disc lies one column further left than its mirror image). When each
-// side is one chain, as an ellipse's sides are, a row holds a span per side and the few
-// pieces of the diagonal steps that do not touch them.
+// axis-aligned unit segments lie inside the discs. An ellipse's sides are one chain each;
+// anything else takes the general union.
 void StrokeOutline(const TRect& box, std::int32_t width, const std::vector<EllipseRow>& outline, const TRect& near,
                    std::vector<Span>& spans) {
   const std::int64_t dyFrom = near.Top - outline.back().y, dyTo = near.Bottom - outline.front().y;
   const Disc disc(width, dyFrom - 1, dyTo);
   const DiagonalExtras downLeft(width, -1, disc, dyFrom, dyTo), downRight(width, 1, disc, dyFrom, dyTo);
   std::vector<Run> left, right;
+  left.reserve(outline.size());
+  right.reserve(outline.size());
   for (const EllipseRow& row : outline) {
     left.push_back({row.outer, row.inner + 1});
     right.push_back({RightRunStart(box, row), RightEnd(box, row)});
   }
-  ChainCover leftCover(disc, near.Top, near.Bottom), rightCover(disc, near.Top, near.Bottom);
-  bool oneChain = true;
-  for (std::size_t i = 0; i < left.size() && oneChain; ++i) {
-    oneChain = leftCover.Continues(outline[i].y, left[i].start, left[i].end);
-    if (oneChain) leftCover.Add(outline[i].y, left[i].start, left[i].end);
-  }
-  if (oneChain) {
-    leftCover.MirrorInto(rightCover, std::int64_t{box.Left} + box.Right, -((width + 1) % 2));
-    std::vector<Piece> strays;
-    WidenByDiagonalSteps(leftCover, outline, left, downLeft, downRight, strays);
-    WidenByDiagonalSteps(rightCover, outline, right, downLeft, downRight, strays);
-    std::sort(strays.begin(), strays.end(), [](const Piece& a, const Piece& b) { return a.y < b.y; });
-    EmitSides(leftCover, rightCover, strays, near, spans);
+  if (IsOneChain(outline, left)) {
+    // Every column the sides reach lies within the box grown by the pen on each side.
+    const bool small = std::int64_t{box.Right} - box.Left + 2 * std::int64_t{width} + 8 < (std::int64_t{1} << 30);
+    if (small) StrokeSides<std::int32_t>(box, width, disc, outline, left, right, downLeft, downRight, near, spans);
+    else StrokeSides<std::int64_t>(box, width, disc, outline, left, right, downLeft, downRight, near, spans);
     return;
   }
   RowSpans rows(near);
-  ChainCover cover(disc, near.Top, near.Bottom);
+  ChainCover<std::int64_t> cover(disc, near.Top, near.Bottom);
   StrokeInRows(cover, outline, left, downLeft, downRight, rows);
   StrokeInRows(cover, outline, right, downLeft, downRight, rows);
   rows.Emit(spans);

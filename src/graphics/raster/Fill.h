@@ -9,13 +9,18 @@
 
 namespace graphics::raster {
 
-// Sets n pixels from p to value. std::fill_n on 32-bit values is a scalar loop at -O2; with
-// GCC and Clang the run is written 16 bytes at a time (SSE2 where the target has it, plain
-// stores elsewhere). Long runs go to glibc's wmemset where there is one: it picks the widest
-// stores the processor has at run time. A run of 16 KB or more (whole rows filled at once;
-// a whole picture is larger than a core's second-level cache) is a string store on x86,
-// which the processor writes in whole cache lines without reading them first: 15-25% faster
-// than wmemset's vector stores for a whole-picture fill (graphics-bench, fillrect_solid_full).
+// Sets n pixels from p to value. Each way below was measured against the plain one, and is
+// kept for a gain of 10% or more on a row of the benchmarks:
+// - runs of 16 KB or more (whole rows at once; a whole picture is larger than a core's
+//   second-level cache) are a string store on x86, which the processor writes in whole cache
+//   lines without reading them first: fillrect_solid_full 18% faster than with wmemset;
+// - runs of 64 pixels or more go to glibc's wmemset where there is one: it picks the widest
+//   stores the processor has at run time (std::fill_n on 32-bit values is a scalar loop at
+//   -O2: a whole-picture fill twice as long, a 1-pixel ellipse with its inside nearly twice);
+// - other runs are written 16 bytes at a time with GCC and Clang. Where there is no wmemset
+//   (the Windows builds) that is 35-40% faster on rect_solid_pen1 and ellipse_solid_pen1 than
+//   std::fill_n (against GDI, gdi-bench), 18% on rect_solid_pen5; on Linux, for the runs
+//   under 64 pixels, 2-5%.
 inline void FillPixels(Pixel* p, std::ptrdiff_t n, Pixel value) {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
   if (n >= 4096) {
