@@ -38,6 +38,7 @@ struct QuietPlatform : document::PlatformServices {
   document::CloseAnswer AskToSaveChanges(const std::string&) override { return document::CloseAnswer::Discard; }
   bool AskYesNo(const std::string&) override { return false; }
   void CallLater(int, std::function<void()> job) override { due.push_back(std::move(job)); }
+  void RunWhileBusy(const std::function<void()>& work) override { work(); }
   void RunDue() {
     std::vector<std::function<void()>> jobs;
     jobs.swap(due);

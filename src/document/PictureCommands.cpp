@@ -101,7 +101,8 @@ void PictureCommands::Open() {
 // Save asks, starting in the file's folder.
 void PictureCommands::Load(const std::string& path) {
   const graphics::TBitmap& picture = recorder_.Canvas().Bitmap();
-  const DecodeResult decoded = ReadPictureFile(path, platform_, picture.Width(), picture.Height());
+  DecodeResult decoded;
+  platform_.RunWhileBusy([&] { decoded = ReadPictureFile(path, picture.Width(), picture.Height()); });
   if (!decoded.problem.empty()) {
     platform_.ShowError(std::string(kOpenFailed) + ": " + path + ": " + decoded.problem);
     return;

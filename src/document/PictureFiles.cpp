@@ -11,7 +11,7 @@ namespace document {
 
 ImageCodecs::~ImageCodecs() = default;
 
-DecodeResult ReadPictureFile(const std::string& path, ImageCodecs&, std::int32_t maxWidth, std::int32_t maxHeight) {
+DecodeResult ReadPictureFile(const std::string& path, std::int32_t maxWidth, std::int32_t maxHeight) {
   std::error_code error;
   const std::uintmax_t size =
       std::filesystem::file_size(std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()), error);

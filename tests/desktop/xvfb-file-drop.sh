@@ -37,7 +37,7 @@ top_left() {
 }
 
 # row NAME "X Y" URI-LIST ANSWER COLOUR [box]: drops URI-LIST at the window's (X, Y); the
-# window must answer ANSWER (accepted/refused), then show COLOUR at the top-left, after
+# window must answer ANSWER (accepted/refused/either), then show COLOUR at the top-left, after
 # closing a message box when the row says so.
 row() {
   local name=$1 at=$2 uris=$3 answer=$4 colour=$5 box=${6:-} got shown
@@ -47,7 +47,8 @@ row() {
     if find_window '^kresbar$' 5 >/dev/null; then xdotool key Return; sleep 0.3; else got="$got, no message box"; fi
   fi
   shown=$(top_left)
-  if [ "$got" = "$answer" ] && [ "$shown" = "$colour" ]; then echo "ok   $name -> $got, top-left $shown"
+  if { [ "$got" = "$answer" ] || { [ "$answer" = either ] && [ -n "$got" ]; }; } && [ "$shown" = "$colour" ]; then
+    echo "ok   $name -> $got, top-left $shown"
   else echo "FAIL $name -> $got, top-left $shown; expected $answer, $colour${box:+, a message box}"; failures=$((failures + 1)); fi
 }
 
@@ -67,9 +68,11 @@ if [ "$shown" = 0000FF ]; then echo "ok   Ctrl+Z after the drops -> top-left $sh
 else echo "FAIL Ctrl+Z after the drops -> top-left $shown, expected 0000FF"; failures=$((failures + 1)); fi
 
 # During a drag in the drawing area (the pen, away from the corner) a drop opens nothing.
+# Whether the window answers such a drop at all depends on the toolkit's hold on the pointer
+# and on timing (seen both ways): either answer will do, the picture must not change.
 xdotool mousemove $((image_x + 300)) $((image_y + 300)) mousedown 1; sleep 0.2
 xdotool mousemove $((image_x + 350)) $((image_y + 320)); sleep 0.2
-row "a PNG during a drag"          "500 200"  "$(uri "$work/FFFFFF.png")"                         accepted 0000FF
+row "a PNG during a drag"          "500 200"  "$(uri "$work/FFFFFF.png")"                         either   0000FF
 xdotool mouseup 1; sleep 0.3
 shown=$(top_left)
 if [ "$shown" = 0000FF ]; then echo "ok   after the drag -> top-left $shown"

@@ -60,6 +60,7 @@ TEST_F(PictureCommandsTest, SaveThenOpenGivesTheSamePixelsAndOpenIsOneStep) {
     commands.Run(Command::Redo);
   }
   EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(platform.busyRuns, 2) << "each file is decoded while the window shows it is busy";
 }
 
 TEST_F(PictureCommandsTest, SaveAsksForANameOnlyTheFirstTime) {

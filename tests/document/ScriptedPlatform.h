@@ -55,6 +55,11 @@ struct ScriptedPlatform : document::PlatformServices {
     return yesAnswer;
   }
   void CallLater(int, std::function<void()> job) override { timers.push_back(std::move(job)); }
+  void RunWhileBusy(const std::function<void()>& work) override {
+    ++busyRuns;
+    work();
+  }
+  int busyRuns = 0;
 
   // Runs the timers that are due (all of them: the test stands for the time passing).
   void RunTimers() {

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   }
   const std::unique_ptr<document::ImageCodecs> codecs = document::CreatePlatformCodecs();
   constexpr std::int32_t kWidth = 608, kHeight = 496;
-  const document::DecodeResult decoded = document::ReadPictureFile(in, *codecs, kWidth, kHeight);
+  const document::DecodeResult decoded = document::ReadPictureFile(in, kWidth, kHeight);
   if (!decoded.problem.empty()) {
     std::fprintf(stderr, "%s: %s: %s\n", document::kOpenFailed, in.c_str(), decoded.problem.c_str());
     return 1;

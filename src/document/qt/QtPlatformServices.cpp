@@ -6,7 +6,10 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QEventLoop>
 #include <QTimer>
+
+#include <thread>
 
 #include "QtImageCodecs.h"
 #include "document/PictureCommands.h"
@@ -107,6 +110,20 @@ bool QtPlatformServices::AskYesNo(const std::string& question) {
 
 void QtPlatformServices::CallLater(int milliseconds, std::function<void()> job) {
   QTimer::singleShot(milliseconds, &window_, std::move(job));
+}
+
+// The loop below handles everything but the user's input, which Qt keeps until it returns: the
+// window repaints when uncovered and the desktop does not take it for hung.
+void QtPlatformServices::RunWhileBusy(const std::function<void()>& work) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QEventLoop loop;
+  std::thread worker([&] {
+    work();
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  worker.join();
+  QApplication::restoreOverrideCursor();
 }
 
 }  // namespace document::qt

@@ -29,6 +29,7 @@ class QtPlatformServices final : public PlatformServices {
   CloseAnswer AskToSaveChanges(const std::string& question) override;
   bool AskYesNo(const std::string& question) override;
   void CallLater(int milliseconds, std::function<void()> job) override;
+  void RunWhileBusy(const std::function<void()>& work) override;
 
  private:
   QWidget& window_;

@@ -187,6 +187,32 @@ bool Win32PlatformServices::AskYesNo(const std::string& question) {
          IDOK;
 }
 
+namespace {
+
+DWORD WINAPI RunWork(void* work) {
+  (*static_cast<const std::function<void()>*>(work))();
+  return 0;
+}
+
+}  // namespace
+
+// Only paint messages are handled while the work runs: the window repaints when uncovered,
+// and the user's input stays in the queue until the work is done.
+void Win32PlatformServices::RunWhileBusy(const std::function<void()>& work) {
+  HANDLE thread = CreateThread(nullptr, 0, RunWork, const_cast<std::function<void()>*>(&work), 0, nullptr);
+  if (!thread) {
+    work();
+    return;
+  }
+  const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  while (MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_PAINT) == WAIT_OBJECT_0 + 1) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) DispatchMessageW(&msg);
+  }
+  CloseHandle(thread);
+  SetCursor(before);
+}
+
 // Each job has a timer of its own on the window, ended when it is due.
 void Win32PlatformServices::CallLater(int milliseconds, std::function<void()> job) {
   const UINT_PTR timer = ++lastTimer_;

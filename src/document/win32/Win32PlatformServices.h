@@ -24,6 +24,7 @@ class Win32PlatformServices final : public PlatformServices {
   CloseAnswer AskToSaveChanges(const std::string& question) override;
   bool AskYesNo(const std::string& question) override;
   void CallLater(int milliseconds, std::function<void()> job) override;
+  void RunWhileBusy(const std::function<void()>& work) override;
 
  private:
   static void CALLBACK TimerDue(HWND window, UINT message, UINT_PTR id, DWORD time);

@@ -10,10 +10,8 @@
 namespace document {
 
 // The file's image, its top-left maxWidth x maxHeight pixels laid on black; or why not, in
-// the user's words or the system's. The codecs are not needed for reading any more; the
-// parameter stays so that every caller opens files the one way.
-DecodeResult ReadPictureFile(const std::string& path, ImageCodecs& codecs, std::int32_t maxWidth,
-                             std::int32_t maxHeight);
+// the user's words or the system's. Safe on any thread.
+DecodeResult ReadPictureFile(const std::string& path, std::int32_t maxWidth, std::int32_t maxHeight);
 
 // Empty when written; else the reason.
 std::string WritePictureFile(const std::string& path, FileFormat format, const graphics::TBitmap& picture,

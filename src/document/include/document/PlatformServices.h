@@ -65,6 +65,10 @@ class PlatformServices : public ImageCodecs {
 
   // Runs job once on the window's thread, about milliseconds from now, while the window lives.
   virtual void CallLater(int milliseconds, std::function<void()> job) = 0;
+
+  // Runs work on a thread of its own and returns when it is done. Meanwhile the window goes on
+  // painting itself and shows that it is busy; what the user types or clicks waits until then.
+  virtual void RunWhileBusy(const std::function<void()>& work) = 0;
 };
 
 }  // namespace document
