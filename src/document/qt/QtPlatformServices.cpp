@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <exception>
 #include <thread>
 
 #include "QtImageCodecs.h"
@@ -117,13 +118,19 @@ void QtPlatformServices::CallLater(int milliseconds, std::function<void()> job) 
 void QtPlatformServices::RunWhileBusy(const std::function<void()>& work) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QEventLoop loop;
+  std::exception_ptr failure;
   std::thread worker([&] {
-    work();
+    try {
+      work();
+    } catch (...) {
+      failure = std::current_exception();
+    }
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });
   loop.exec(QEventLoop::ExcludeUserInputEvents);
   worker.join();
   QApplication::restoreOverrideCursor();
+  if (failure) std::rethrow_exception(failure);  // reported as any handler's exception is
 }
 
 }  // namespace document::qt

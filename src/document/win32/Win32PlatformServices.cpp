@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include <cstring>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -189,8 +190,18 @@ bool Win32PlatformServices::AskYesNo(const std::string& question) {
 
 namespace {
 
-DWORD WINAPI RunWork(void* work) {
-  (*static_cast<const std::function<void()>*>(work))();
+struct BusyWork {
+  const std::function<void()>& work;
+  std::exception_ptr failure;
+};
+
+DWORD WINAPI RunWork(void* parameter) {
+  auto* busy = static_cast<BusyWork*>(parameter);
+  try {
+    busy->work();
+  } catch (...) {
+    busy->failure = std::current_exception();
+  }
   return 0;
 }
 
@@ -199,7 +210,8 @@ DWORD WINAPI RunWork(void* work) {
 // Only paint messages are handled while the work runs: the window repaints when uncovered,
 // and the user's input stays in the queue until the work is done.
 void Win32PlatformServices::RunWhileBusy(const std::function<void()>& work) {
-  HANDLE thread = CreateThread(nullptr, 0, RunWork, const_cast<std::function<void()>*>(&work), 0, nullptr);
+  BusyWork busy{work, nullptr};
+  HANDLE thread = CreateThread(nullptr, 0, RunWork, &busy, 0, nullptr);
   if (!thread) {
     work();
     return;
@@ -211,6 +223,7 @@ void Win32PlatformServices::RunWhileBusy(const std::function<void()>& work) {
   }
   CloseHandle(thread);
   SetCursor(before);
+  if (busy.failure) std::rethrow_exception(busy.failure);  // reported as any handler's exception is
 }
 
 // Each job has a timer of its own on the window, ended when it is due.
