@@ -140,7 +140,7 @@ program_pid=""
 convert -size 30x20 xc:'#00FF00' "$work/opened.png"
 PATH=$root/usr/bin:$PATH gio launch "$entry" "$work/opened.png" >"$work/launch.log" 2>&1 ||
   fail "gio launch: $(cat "$work/launch.log")"
-if window=$(find_window '^PelunkaKresli$'); then
+if window=$(find_window 'PelunkaKresli$'); then
   sleep 1
   import -window root "$work/opened-screen.png"
   convert "$work/opened-screen.png" -crop 31x21+854+158 +repage "$work/opened-area.png"
