@@ -98,7 +98,7 @@ start_program_window() {
   start_xvfb "$work" || return 1
   env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$work/program.log" 2>&1 &
   program_pid=$!
-  if ! window=$(find_window '^PelunkaKresli$'); then
+  if ! window=$(find_window 'PelunkaKresli$'); then
     echo "the window did not show: $(cat "$work/program.log")" >&2
     return 1
   fi

@@ -70,7 +70,7 @@ answer() {
     stop_process "$program_pid"; program_pid=""
     return
   fi
-  xdotool search --onlyvisible --name '^PelunkaKresli$' >/dev/null 2>&1 && fail "$name: the window showed"
+  xdotool search --onlyvisible --name 'PelunkaKresli$' >/dev/null 2>&1 && fail "$name: the window showed"
   xdotool key --window "$box" Return
   timeout 60 tail --pid="$program_pid" -f /dev/null
   wait "$program_pid" || got=$?

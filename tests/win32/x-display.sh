@@ -45,7 +45,7 @@ start_window() {
     "$@" >>"$log" 2>&1 &
     program_pid=$!
     for _ in $(seq 200); do
-      window=$(xdotool search --name '^PelunkaKresli$' 2>/dev/null | head -n 1) || true
+      window=$(xdotool search --name 'PelunkaKresli$' 2>/dev/null | head -n 1) || true
       if [ -n "$window" ]; then
         wait_for_client_area
         return 0
