@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "EventTrace.h"
+#include "FocusPeers.h"
 #include "HeadlessWindow.h"
 #include "InputTable.h"
 #include "Player.h"
@@ -16,18 +17,6 @@ namespace {
 using inputrules::Row;
 using useractions::UserAction;
 
-// Stands for a native control: remembers which control the model last gave the focus.
-class FocusPeer : public ui::ControlPeer {
- public:
-  FocusPeer(std::string name, std::string& focused) : name_(std::move(name)), focused_(focused) {}
-  void Changed(ui::Change) override {}
-  void TakeFocus() override { focused_ = name_; }
-
- private:
-  std::string name_;
-  std::string& focused_;
-};
-
 // The window, its event trace and the focus as a back end would keep them; the actions are
 // played by the models' player, which keeps what each colour list shows.
 class Harness {
@@ -35,23 +24,16 @@ class Harness {
   explicit Harness(const inputrules::Table& table) {
     window_ = session_.NewWindow<platno::TPelunkaKresli>();
     trace_ = std::make_unique<inputrules::EventTrace>(*window_);
-    for (ui::TControl* control : window_->Controls()) {
-      peers_.push_back(std::make_unique<FocusPeer>(control->Name(), focused_));
-      control->SetPeer(peers_.back().get());
-    }
+    focus_ = std::make_unique<inputrules::FocusPeers>(*window_);
     player_ = std::make_unique<formreplay::Player>(*window_, *window_->Image1);
     for (const auto& [list, rows] : table.rowsShown) player_->ShowRows(list, rows);
   }
-  ~Harness() {
-    for (ui::TControl* control : window_->Controls()) control->SetPeer(nullptr);
-  }
-
   void Play(const UserAction& action) { player_->Play(action); }
 
   std::vector<std::string> Events() { return trace_->Take(); }
 
   std::string State(const std::string& what) const {
-    if (what == "focus") return focused_;
+    if (what == "focus") return focus_->Focused();
     if (what == "checked") {
       for (ui::TControl* c : window_->Controls())
         if (auto* radio = dynamic_cast<ui::TRadioButton*>(c); radio && radio->Checked()) return radio->Name();
@@ -70,8 +52,7 @@ class Harness {
   formreplay::HeadlessSession session_;
   platno::TPelunkaKresli* window_ = nullptr;
   std::unique_ptr<inputrules::EventTrace> trace_;
-  std::vector<std::unique_ptr<FocusPeer>> peers_;
-  std::string focused_;
+  std::unique_ptr<inputrules::FocusPeers> focus_;
   std::unique_ptr<formreplay::Player> player_;
 };
 

@@ -27,6 +27,7 @@ class Player {
   // How many rows of a colour list its view shows whole: a page for its page keys (1 unless
   // set). A row clicked is scrolled into view and the view follows the keys, as a native list.
   void ShowRows(const std::string& list, int rows) { views_[list].rowsShown = rows; }
+  const ui::ListView& View(const std::string& list) { return views_[list]; }
 
   // Throws ScriptError for a control the form does not have or an action it does not take.
   void Play(const Action& action);
