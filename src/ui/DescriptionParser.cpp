@@ -69,62 +69,58 @@ class Parser {
     property.line = token_.line;
     property.name = ExpectName("a property name");
     ExpectMark('=');
-    property.value = ParseValue();
+    ParseValue(property);
     return property;
   }
 
-  Value ParseValue() {
-    Value value;
-    value.word = token_.word;
+  // The value after '=', with the words it was written in.
+  void ParseValue(Property& property) {
+    property.word = token_.word;
     switch (token_.kind) {
       case Token::Kind::Integer:
-        value.kind = Value::Kind::Integer;
-        value.integer = token_.integer;
+        property.value = token_.integer;
         Advance();
-        return value;
+        return;
       case Token::Kind::Name:
-        value.kind = Value::Kind::Identifier;
-        value.text = token_.text;
+        property.value = Identifier{token_.text};
         Advance();
-        return value;
+        return;
       case Token::Kind::String:
-        return ParseString();
+        property.value = ParseString();
+        return;
       default:
-        if (AtMark('[')) return ParseSet();
-        Fail("expected a value before");
+        if (!AtMark('[')) Fail("expected a value before");
+        IdentifierSet set = ParseSet();
+        property.word = "[";
+        for (std::size_t i = 0; i < set.names.size(); ++i) property.word += (i ? ", " : "") + set.names[i];
+        property.word += "]";
+        property.value = std::move(set);
     }
   }
 
   // 'first part' + 'second part': long strings may run over several lines.
-  Value ParseString() {
-    Value value;
-    value.kind = Value::Kind::String;
-    value.word = token_.word;
-    value.text = token_.text;
+  std::string ParseString() {
+    std::string text = token_.text;
     Advance();
     while (AtMark('+')) {
       Advance();
       if (token_.kind != Token::Kind::String) Fail("expected a string after '+' before");
-      value.text += token_.text;
+      text += token_.text;
       Advance();
     }
-    return value;
+    return text;
   }
 
   // [fsBold, fsItalic]
-  Value ParseSet() {
-    Value value;
-    value.kind = Value::Kind::Set;
+  IdentifierSet ParseSet() {
+    IdentifierSet set;
     Advance();
     while (!AtMark(']')) {
-      if (!value.items.empty()) ExpectMark(',');
-      value.items.push_back(ExpectName("a set element"));
+      if (!set.names.empty()) ExpectMark(',');
+      set.names.push_back(ExpectName("a set element"));
     }
     Advance();
-    value.word = "[";
-    for (std::size_t i = 0; i < value.items.size(); ++i) value.word += (i ? ", " : "") + value.items[i];
-    value.word += "]";
-    return value;
+    return set;
   }
 
   Lexer lexer_;

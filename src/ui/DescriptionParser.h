@@ -13,20 +13,16 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/PropertyTable.h"
+
 namespace ui::description {
 
-struct Value {
-  enum class Kind { Integer, String, Identifier, Set };
-  Kind kind = Kind::Integer;
-  std::int64_t integer = 0;         // Kind::Integer
-  std::string text;                 // Kind::String (UTF-8) and Kind::Identifier
-  std::vector<std::string> items;   // Kind::Set
-  std::string word;                 // the value as written, for messages
-};
-
+// A property as written: its value already in the form the class's setter takes
+// (PropertyTable.h), and its words for messages.
 struct Property {
   std::string name;  // may be dotted: Font.Name
-  Value value;
+  PropertyValue value;
+  std::string word;  // the value as written
   int line = 0;
 };
 

@@ -22,20 +22,6 @@ std::string UpperCase(std::string_view text) {
   return upper;
 }
 
-PropertyValue ToPropertyValue(const description::Value& value) {
-  switch (value.kind) {
-    case description::Value::Kind::Integer:
-      return value.integer;
-    case description::Value::Kind::String:
-      return value.text;
-    case description::Value::Kind::Identifier:
-      return Identifier{value.text};
-    case description::Value::Kind::Set:
-      break;
-  }
-  return IdentifierSet{value.items};
-}
-
 class FormReader {
  public:
   FormReader(TForm& form, std::string source) : form_(form), source_(std::move(source)) {}
@@ -84,9 +70,9 @@ class FormReader {
     const PropertySetter* setter = target.Properties().Find(property.name);
     if (!setter) Fail(property.line, "unknown property of " + std::string(target.ClassName()), property.name);
     try {
-      (*setter)(target, ToPropertyValue(property.value), form_);
+      (*setter)(target, property.value, form_);
     } catch (const EPropertyError& error) {
-      throw EDescriptionError::WithDetail(source_, property.line, property.value.word,
+      throw EDescriptionError::WithDetail(source_, property.line, property.word,
                                           property.name + " = " + error.what());
     }
   }

@@ -51,8 +51,8 @@ Row ReadRow(const std::string& text, int line) {
   row.line = line;
   row.input = columns[0];
   try {
-    row.actions = ParseUserActions(row.input);
-  } catch (const ActionError& error) {
+    row.actions = useractions::ParseUserActions(row.input);
+  } catch (const useractions::ActionError& error) {
     throw std::runtime_error("line " + std::to_string(line) + ": " + error.what());
   }
   row.events = SplitEvents(columns[1]);

@@ -5,7 +5,7 @@
 //   view LIST ROWS                  the rows of LIST shown whole: a page for its page keys
 //   INPUT | EVENTS | AFTER          a row; '#' starts a comment
 //
-// INPUT is user actions separated by ';', in the language of UserActions.h.
+// INPUT is user actions separated by ';', in the language of tools/form-replay/UserActions.h.
 // EVENTS: "Name.Event[=value]" separated by ','; '*' matches anything in them.
 // AFTER: checks separated by ' ': checked=RADIO, focus=NAME, LIST=CAPTION (or none),
 // SLIDER=POSITION.
@@ -21,7 +21,7 @@ namespace inputrules {
 struct Row {
   int line = 0;
   std::string input;  // as written, the row's name
-  std::vector<UserAction> actions;
+  std::vector<useractions::UserAction> actions;
   std::vector<std::string> events;
   std::map<std::string, std::string> after;
 };

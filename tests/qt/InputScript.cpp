@@ -100,8 +100,19 @@ void ClickRow(QListWidget& list, int row, Qt::MouseButton button, bool twice) {
   }
 }
 
-void PlayAction(const inputrules::UserAction& action) {
-  using inputrules::Verb;
+// The row that shows caption: the peer writes each entry's caption as its item's text.
+int RowOf(QListWidget& list, const std::string& caption) {
+  const auto items = list.findItems(QString::fromStdString(caption), Qt::MatchExactly);
+  if (items.isEmpty()) qFatal("%s has no entry %s", qPrintable(list.objectName()), caption.c_str());
+  return list.row(items.front());
+}
+
+void PlayAction(const useractions::UserAction& action) {
+  using useractions::Verb;
+  if (action.verb == Verb::Resize) {
+    MainWindow().resize(action.values[0], action.values[1]);
+    return Settle();
+  }
   QWidget& widget = Control(QString::fromStdString(action.control));
   const QPoint point = action.at ? QPoint(action.at->x, action.at->y) : widget.rect().center();
   const Qt::MouseButton button = QtButton(action.button);
@@ -130,6 +141,18 @@ void PlayAction(const inputrules::UserAction& action) {
       ClickRow(Control<QListWidget>(QString::fromStdString(action.control)), action.values.front(), button,
                action.verb == Verb::DoubleRow);
       break;
+    case Verb::Select: {
+      auto& list = Control<QListWidget>(QString::fromStdString(action.control));
+      ClickRow(list, RowOf(list, action.caption), button, false);
+      break;
+    }
+    case Verb::Slide: {
+      auto& slider = Control<QSlider>(QString::fromStdString(action.control));
+      DragThumb(slider, {slider.value(), action.values.front()});
+      break;
+    }
+    case Verb::Resize:
+      break;
     case Verb::Drag:
       DragThumb(Control<QSlider>(QString::fromStdString(action.control)), QList<int>(action.values.begin(), action.values.end()));
       break;
@@ -147,10 +170,10 @@ void PlayAction(const inputrules::UserAction& action) {
 QPoint ThumbCentre(QSlider& slider, int value) { return PlaceOfValue(slider, value); }
 
 void Play(const QString& script) {
-  std::vector<inputrules::UserAction> actions;
+  std::vector<useractions::UserAction> actions;
   try {
-    actions = inputrules::ParseUserActions(script.toStdString());
-  } catch (const inputrules::ActionError& error) {
+    actions = useractions::ParseUserActions(script.toStdString());
+  } catch (const useractions::ActionError& error) {
     qFatal("%s", error.what());
   }
   for (const auto& action : actions) PlayAction(action);

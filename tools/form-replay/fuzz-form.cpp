@@ -1,6 +1,7 @@
 // libFuzzer target over form scripts: the sketch window built headlessly as the program builds
-// it, then any user actions played on it (clicks on every button, list selections, slider
-// moves, presses, moves and releases anywhere, resizes to any size). ASan and UBSan watch
+// it, then any user actions of UserActions.h played on it (clicks and keys on every control,
+// list rows, slider channels and drags, presses, moves and releases anywhere, resizes to any
+// size). ASan and UBSan watch
 // the whole tree: controls, event rules, handlers, canvas. A line that does not parse, or
 // names a control or entry the window does not have, is left out and the rest is played,
 // so that bad words and good actions meet in one input.
