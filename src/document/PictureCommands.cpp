@@ -32,6 +32,11 @@ std::optional<FileFormat> FormatOfName(const std::string& path) {
   return std::nullopt;
 }
 
+SaveChoice ChoiceOfName(const std::string& path, FileFormat chosenFilter) {
+  if (const auto format = FormatOfName(path)) return {path, *format};
+  return {path + (chosenFilter == FileFormat::Bmp ? ".bmp" : ".png"), chosenFilter};
+}
+
 PictureCommands::PictureCommands(ChangeRecorder& recorder, PlatformServices& platform)
     : recorder_(recorder), platform_(platform) {
   recorder_.History().OnStateChange = [this] { Notify(); };

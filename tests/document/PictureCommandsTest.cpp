@@ -191,6 +191,10 @@ TEST(FileFormatNames, ExtensionDecides) {
   EXPECT_EQ(document::FormatOfName("b.bmp"), document::FileFormat::Bmp);
   EXPECT_EQ(document::FormatOfName("photo.jpg"), std::nullopt);
   EXPECT_EQ(document::FormatOfName("dir.png/file"), std::nullopt);
+  // A dialog's answer without a known extension takes the chosen filter's.
+  EXPECT_EQ(document::ChoiceOfName("a/kresba", document::FileFormat::Bmp).path, "a/kresba.bmp");
+  EXPECT_EQ(document::ChoiceOfName("a/kresba.PNG", document::FileFormat::Bmp).format, document::FileFormat::Png);
+  EXPECT_EQ(document::ChoiceOfName("kresba.jpg", document::FileFormat::Png).path, "kresba.jpg.png");
 }
 
 }  // namespace

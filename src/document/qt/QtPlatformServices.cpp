@@ -26,7 +26,6 @@ std::optional<std::string> QtPlatformServices::ChooseFileToOpen() {
   return dialog.selectedFiles().front().toStdString();
 }
 
-// The extension decides the format; a name without a known one takes the chosen filter's.
 std::optional<SaveChoice> QtPlatformServices::ChooseFileToSave(const std::string& suggested) {
   const QString png = QString::fromUtf8(kPngFilter);
   const QString bmp = QString::fromUtf8(kBmpFilter);
@@ -36,9 +35,7 @@ std::optional<SaveChoice> QtPlatformServices::ChooseFileToSave(const std::string
   if (FormatOfName(suggested) == FileFormat::Bmp) dialog.selectNameFilter(bmp);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   std::string path = dialog.selectedFiles().front().toStdString();
-  if (const auto format = FormatOfName(path)) return SaveChoice{path, *format};
-  const bool asBmp = dialog.selectedNameFilter() == bmp;
-  return SaveChoice{path + (asBmp ? ".bmp" : ".png"), asBmp ? FileFormat::Bmp : FileFormat::Png};
+  return ChoiceOfName(path, dialog.selectedNameFilter() == bmp ? FileFormat::Bmp : FileFormat::Png);
 }
 
 EncodeResult QtPlatformServices::EncodePng(const graphics::TBitmap& picture) { return codecs_->EncodePng(picture); }

@@ -79,8 +79,7 @@ std::optional<std::string> Win32PlatformServices::ChooseFileToOpen() {
   return Utf8(path);
 }
 
-// The extension decides the format; a name without a known one takes the chosen filter's. A
-// suggestion that ends in a separator is the folder to start in.
+// A suggestion that ends in a separator is the folder to start in.
 std::optional<SaveChoice> Win32PlatformServices::ChooseFileToSave(const std::string& suggested) {
   wchar_t path[MAX_PATH * 4] = L"";
   const std::wstring start = Wide(suggested);
@@ -98,9 +97,7 @@ std::optional<SaveChoice> Win32PlatformServices::ChooseFileToSave(const std::str
   dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
   if (!GetSaveFileNameW(&dialog)) return std::nullopt;
   const std::string chosen = Utf8(path);
-  if (const auto format = FormatOfName(chosen)) return SaveChoice{chosen, *format};
-  const bool asBmp = dialog.nFilterIndex == kBmpFilterIndex;
-  return SaveChoice{chosen + (asBmp ? ".bmp" : ".png"), asBmp ? FileFormat::Bmp : FileFormat::Png};
+  return ChoiceOfName(chosen, dialog.nFilterIndex == kBmpFilterIndex ? FileFormat::Bmp : FileFormat::Png);
 }
 
 EncodeResult Win32PlatformServices::EncodePng(const graphics::TBitmap& picture) { return codecs_->EncodePng(picture); }

@@ -23,6 +23,10 @@ inline const char* const kWindowCaption = "PelunkaKresli";
 // The format a file name asks for by its extension (case ignored); nothing for another one.
 std::optional<FileFormat> FormatOfName(const std::string& path);
 
+// What a save dialog's answer means: the name's extension decides the format; a name without a
+// known one takes the format of the filter chosen, and its extension.
+SaveChoice ChoiceOfName(const std::string& path, FileFormat chosenFilter);
+
 class PictureCommands {
  public:
   PictureCommands(ChangeRecorder& recorder, PlatformServices& platform);
