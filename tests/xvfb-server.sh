@@ -14,9 +14,23 @@
 # end.
 # start_program_window PROGRAM WORKDIR: the Linux program on a server of its own, its window
 # shown; sets program_pid and window (below).
+# begin_test WORKDIR: WORKDIR made anew and its absolute path in $work, a private runtime folder
+# for the desktop's programs, the window's places (window-places.sh), and an EXIT trap that
+# ends the program $program_pid and the server.
 # The programs started after start_xvfb keep their recovery copies in WORKDIR/state, a folder
 # of this run's own that starts empty, so that no copy left by one run reaches another.
 xvfb_pid=""
+source "$(dirname "${BASH_SOURCE[0]}")/window-places/window-places.sh"
+
+begin_test() {
+  rm -rf "$1"
+  mkdir -p "$1"
+  work=$(cd "$1" && pwd)
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+  program_pid=""
+  trap 'stop_process "$program_pid"; stop_xvfb' EXIT
+}
 
 # A server given -displayfd tries the numbers' sockets before it takes a number's lock, and in
 # parallel runs a program has found its display's socket gone: so the number is chosen here,

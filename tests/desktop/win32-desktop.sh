@@ -8,16 +8,8 @@
 # window. WORKDIR keeps the screenshots.
 set -uo pipefail
 source "$(dirname "$0")/../win32/x-display.sh"
-wine_run=$1 drop=$2 work=$3
-rm -rf "$work"
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
-xvfb_pid="" program_pid=""
-cleanup() {
-  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-  stop_xvfb
-}
-trap cleanup EXIT
+wine_run=$1 drop=$2
+begin_test "$3"
 failures=0
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 start_display "$work"
@@ -25,7 +17,7 @@ start_display "$work"
 # The drawing area's top-left 40 x 30: its one colour, or "mixed".
 top_left() {
   settled_screenshot "$work/$1.png"
-  convert "$work/$1.png" -crop "40x30+$((CLIENT_X + 296))+$((CLIENT_Y + 24))" +repage -unique-colors \
+  convert "$work/$1.png" -crop "40x30+$((CLIENT_X + IMAGE_X))+$((CLIENT_Y + IMAGE_Y))" +repage -unique-colors \
     -format '%w %[hex:p{0,0}]' info: | awk '{print ($1 == 1 ? $2 : "mixed")}'
 }
 windows_name() { local path=${1//\//\\}; echo "Z:$path"; }

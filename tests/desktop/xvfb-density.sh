@@ -42,6 +42,8 @@ start() {
 }
 stop() { stop_process "$program_pid"; program_pid=""; }
 # same NAME OTHER: the two windows' pictures are equal pixel for pixel.
+# place K: the window's geometry at k = K, as xwininfo gives it.
+place() { echo "$((K * CLIENT_W))x$((K * CLIENT_H))+$((K * CLIENT_X))+$((K * CLIENT_Y))"; }
 same() {
   local differing
   differing=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)
@@ -50,7 +52,7 @@ same() {
 
 for dpi in 96 120 144; do
   start "dpi-$dpi" "$dpi" || continue
-  [ "$geometry" = "924x534+558+134" ] && echo "ok   dpi-$dpi: $geometry" || fail "dpi-$dpi: the window is $geometry, not 924x534+558+134"
+  [ "$geometry" = "$(K=1 place)" ] && echo "ok   dpi-$dpi: $geometry" || fail "dpi-$dpi: the window is $geometry, not $(K=1 place)"
   stop
 done
 same dpi-120 dpi-96
@@ -58,7 +60,7 @@ same dpi-144 dpi-96
 
 start scale-2 96 QT_SCALE_FACTOR=2 && stop
 start dpi-192 192 || exit 1
-[ "$geometry" = "1848x1068+1116+268" ] && echo "ok   dpi-192: $geometry" || fail "dpi-192: the window is $geometry, not 1848x1068+1116+268"
+[ "$geometry" = "$(K=2 place)" ] && echo "ok   dpi-192: $geometry" || fail "dpi-192: the window is $geometry, not $(K=2 place)"
 same scale-2 dpi-192
 # The drawing area from (592, 48), 1216 x 992, black; the window's colour just outside it.
 area=$(convert "$work/dpi-192.png" -crop 1216x992+592+48 +repage -unique-colors -format '%w %[hex:p{0,0}]' info:)
@@ -69,15 +71,16 @@ for at in "591 48" "1808 48" "592 47" "592 1040"; do
 done
 
 # A white line from picture pixel (100, 80) to (110, 80), the pointer at odd device pixels.
-image_x=$((1116 + 592)) image_y=$((268 + 48))
+window_x=$((2 * CLIENT_X)) window_y=$((2 * CLIENT_Y))
+image_x=$((window_x + 592)) image_y=$((window_y + 48))
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.2; }
-click $((1116 + 2 * 40)) $((268 + 2 * 40)); xdotool key Home; for _ in $(seq 15); do xdotool key Down; done; sleep 0.2
-click $((1116 + 2 * 200)) $((268 + 2 * 160))   # Ciara
+click $((window_x + 2 * 40)) $((window_y + 2 * 40)); xdotool key Home; for _ in $(seq 15); do xdotool key Down; done; sleep 0.2
+click $((window_x + 2 * 200)) $((window_y + 2 * 160))   # Ciara
 xdotool mousemove $((image_x + 201)) $((image_y + 161)) mousedown 1; sleep 0.2
 xdotool mousemove $((image_x + 211)) $((image_y + 161)); sleep 0.1
 xdotool mousemove $((image_x + 221)) $((image_y + 161)) mouseup 1; sleep 0.5
 import -window root "$work/screen.png"
-convert "$work/screen.png" -crop 1848x1068+1116+268 +repage "$work/line.png"
+convert "$work/screen.png" -crop "$(K=2 place)" +repage "$work/line.png"
 line=$(convert "$work/line.png" -crop 20x2+$((592 + 200))+$((48 + 160)) +repage -unique-colors -format '%w %[hex:p{0,0}]' info:)
 before=$(pixel line $((592 + 199)) $((48 + 160))) after=$(pixel line $((592 + 220)) $((48 + 161)))
 above=$(pixel line $((592 + 200)) $((48 + 159))) below=$(pixel line $((592 + 219)) $((48 + 162)))

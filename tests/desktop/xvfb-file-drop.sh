@@ -6,18 +6,12 @@
 # Ctrl+O opens it (Ctrl+Z takes it back); of several files the first; a bad file gets the
 # message box; a drop during a drag in the drawing area, or of no local file, changes nothing.
 set -uo pipefail
-program=$1 drop=$2 work=$3
-rm -rf "$work"
-mkdir -p "$work"
+program=$1 drop=$2
 . "$(dirname "$0")/../xvfb-server.sh"
-program_pid=""
-cleanup() { stop_process "$program_pid"; stop_xvfb; }
-trap cleanup EXIT
+begin_test "$3"
 start_xvfb "$work" || exit 1
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 
-window_x=558 window_y=134 image_x=$((558 + 296)) image_y=$((134 + 24))
+window_x=$CLIENT_X window_y=$CLIENT_Y image_x=$((CLIENT_X + IMAGE_X)) image_y=$((CLIENT_Y + IMAGE_Y))
 for colour in FF0000 00FF00 0000FF FFFF00 FFFFFF; do convert -size 40x30 "xc:#$colour" "$work/$colour.png"; done
 cp "$work/0000FF.png" "$work/modrý obrázok.png"
 echo "no picture" >"$work/text.png"

@@ -5,19 +5,13 @@
 # drawing area, one step that Ctrl+Z takes back), a bad or missing one gets the message box
 # and leaves the picture black. WORKDIR keeps the pictures and screenshots.
 set -uo pipefail
-program=$1 work=$2
-rm -rf "$work"
-mkdir -p "$work"
+program=$1
 . "$(dirname "$0")/../xvfb-server.sh"
-program_pid=""
-cleanup() { stop_process "$program_pid"; stop_xvfb; }
-trap cleanup EXIT
+begin_test "$2"
 start_xvfb "$work" || exit 1
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-image_x=$((558 + 296)) image_y=$((134 + 24))
+image_x=$((CLIENT_X + IMAGE_X)) image_y=$((CLIENT_Y + IMAGE_Y))
 convert -size 40x30 xc:'#FF0000' -fill '#00FF00' -draw 'rectangle 10,5 29,24' "$work/picture.png"
 cp "$work/picture.png" "$work/obrázok čiary.png"
 echo "no picture" >"$work/text.png"

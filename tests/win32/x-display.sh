@@ -1,11 +1,9 @@
-# Sourced by the scripts that drive the Windows program under wine.
-#
-# CLIENT_X, CLIENT_Y, CLIENT_W, CLIENT_H: the window's client area on the screen; IMAGE_X,
-# IMAGE_Y, IMAGE_W, IMAGE_H: the drawing area in it (../window-places/window-places.sh).
-source "$(dirname "${BASH_SOURCE[0]}")/../window-places/window-places.sh"
+# Sourced by the scripts that drive the Windows program under wine. With ../xvfb-server.sh it
+# gives begin_test and CLIENT_X, CLIENT_Y, CLIENT_W, CLIENT_H: the window's client area on the
+# screen; IMAGE_X, IMAGE_Y, IMAGE_W, IMAGE_H: the drawing area in it.
 #
 # start_display OUT starts a virtual X server of 1600 x 900 on a free display number (see
-# ../xvfb-server.sh), exports DISPLAY and sets xvfb_pid (the caller's EXIT trap ends it).
+# ../xvfb-server.sh), exports DISPLAY and sets xvfb_pid (begin_test's EXIT trap ends it).
 source "$(dirname "${BASH_SOURCE[0]}")/../xvfb-server.sh"
 # The Windows program takes its state folder from KRESBAR_STATE_DIR, as a Windows path (wine
 # sets LOCALAPPDATA itself): the same folder of this run's own.

@@ -11,17 +11,8 @@
 # the files and screenshots.
 set -euo pipefail
 source "$(dirname "$0")/../../win32/x-display.sh"
-wine_run=$1 replay=$2 work=$3
-rm -rf "$work"
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
-
-xvfb_pid="" program_pid=""
-cleanup() {
-  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
+wine_run=$1 replay=$2
+begin_test "$3"
 fail() { echo "save-by-keys: $*" >&2; exit 1; }
 
 start_display "$work"
