@@ -63,20 +63,24 @@ bench: deps-bench windows64
 	cmake --build build/bench -j $(JOBS)
 	./scripts/run-benchmarks build/bench
 
-# libFuzzer over canvas scripts, then over form scripts, then over picture files through the
-# decoder of Open and Paste (clang; the whole tree under ASan and UBSan), FUZZ_SECONDS each.
+# libFuzzer over canvas scripts, then over form scripts, then over form scripts with undo and
+# redo against a model of the history, then over picture files through the decoder of Open
+# and Paste (clang; the whole tree under ASan and UBSan), FUZZ_SECONDS each. The form targets
+# try long scripts from the start (-len_control=0): their faults need many actions in a row.
 # The corpora grow in build/fuzz; a crashing input lands there too.
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS = -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=4096 -print_final_stats=1
 fuzz: deps-fuzz
 	cmake --preset fuzz
-	cmake --build build/fuzz --target fuzz-canvas fuzz-form fuzz-picture -j $(JOBS)
-	mkdir -p build/fuzz/corpus-canvas build/fuzz/corpus-form build/fuzz/corpus-picture
+	cmake --build build/fuzz --target fuzz-canvas fuzz-form fuzz-history fuzz-picture -j $(JOBS)
+	mkdir -p build/fuzz/corpus-canvas build/fuzz/corpus-form build/fuzz/corpus-history build/fuzz/corpus-picture
 	./build/fuzz/tools/canvas-replay/fuzz-canvas $(FUZZ_FLAGS) -artifact_prefix=build/fuzz/canvas- \
 	  -dict=tools/canvas-replay/fuzz-canvas.dict build/fuzz/corpus-canvas tools/canvas-replay/fuzz-seeds \
 	  tests/gdi-diff/corpus
-	./build/fuzz/tools/form-replay/fuzz-form $(FUZZ_FLAGS) -artifact_prefix=build/fuzz/form- \
+	./build/fuzz/tools/form-replay/fuzz-form $(FUZZ_FLAGS) -len_control=0 -artifact_prefix=build/fuzz/form- \
 	  -dict=tools/form-replay/fuzz-form.dict build/fuzz/corpus-form tools/form-replay/fuzz-seeds
+	./build/fuzz/tools/form-replay/fuzz-history $(FUZZ_FLAGS) -len_control=0 -artifact_prefix=build/fuzz/history- \
+	  -dict=tools/form-replay/fuzz-history.dict build/fuzz/corpus-history tools/form-replay/fuzz-seeds
 	./build/fuzz/tools/picture-convert/fuzz-picture $(FUZZ_FLAGS) -artifact_prefix=build/fuzz/picture- \
 	  -dict=tools/picture-convert/fuzz-picture.dict build/fuzz/corpus-picture tools/picture-convert/fuzz-seeds
 
