@@ -3,15 +3,11 @@
 #include "WindowHistory.h"
 
 #include "Player.h"
-#include "platno/DrawingState.h"
 
 namespace documenttest {
 
+// The session has put the drawing state back to its start values.
 WindowHistory::WindowHistory(document::HistoryLimits limits) {
-  platno::drawing = false;
-  platno::rezim = platno::reCiara;
-  platno::x0 = platno::y0 = 0;
-  platno::bmp.reset();
   window = session.NewWindow<platno::TPelunkaKresli>();
   if (!window) throw std::runtime_error(session.Backend().exceptionReports.front());
   recorder = std::make_unique<document::ChangeRecorder>(*window->Image1, *window->zmaz, limits);

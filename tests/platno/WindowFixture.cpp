@@ -51,11 +51,7 @@ void RecordingWindow::Publish(ui::Published& names) {
 
 // The drawing state lives as long as the process, so it is put back to its start values.
 void WindowTest::NewWindow() {
-  platno::drawing = false;
-  platno::rezim = platno::reCiara;
-  platno::x0 = 0;
-  platno::y0 = 0;
-  platno::bmp.reset();
+  formreplay::HeadlessSession::StartDrawingState();
   window = session.NewWindow<RecordingWindow>();
   ASSERT_NE(window, nullptr) << session.Backend().fatalReports.front();
 }

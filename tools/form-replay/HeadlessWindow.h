@@ -35,8 +35,11 @@ class HeadlessSession {
   ui::TApplication& Application() { return *application_; }
   ui::headless::HeadlessBackend& Backend() { return *backend_; }
 
- private:
+  // Puts the window module's drawing state back to its start values, as in a new process
+  // (done by the constructor; again before each further window of a session).
   static void StartDrawingState();
+
+ private:
 
   ui::TApplication* previous_;
   std::unique_ptr<ui::TApplication> application_;
