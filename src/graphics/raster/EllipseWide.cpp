@@ -134,7 +134,7 @@ void StrokeSides(const TRect& box, std::int32_t width, const Disc& disc, const s
   for (std::size_t i = 0; i < left.size(); ++i) {
     if (paintsInClip(i)) leftCover.Add(outline[i].y, left[i].start, left[i].end);
   }
-  leftCover.MirrorInto(rightCover, mirror, -((width + 1) % 2));
+  leftCover.MirrorInto(rightCover, mirror, width % 2 - 1);
   std::vector<Piece> strays;
   WidenByDiagonalSteps(leftCover, outline, left, downLeft, downRight, paintsInClip, strays);
   WidenByDiagonalSteps(rightCover, outline, right, downLeft, downRight, paintsInClip, strays);
