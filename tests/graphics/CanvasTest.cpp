@@ -177,6 +177,35 @@ TEST(Canvas, ExtremeCoordinatesWithWidePens) {
   DrawExtremes(widths, 6);
 }
 
+// Shapes that the fuzzer once found overflowing (the asan build checks): each is drawn on the
+// program's picture and must report every pixel it changes.
+TEST(Canvas, ShapesOnceFoundOverflowing) {
+  const struct {
+    const char* what;
+    std::int32_t penWidth;
+    TBrushStyle brush;
+    TRect box;
+  } kShapes[] = {
+      {"a clear ellipse whose outline reaches the right end of the plane", 1, bsClear,
+       {-8, INT32_MIN, INT32_MAX, INT32_MAX}},
+      {"an ellipse with the widest pen", INT32_MAX, bsDiagCross, {2, 2, 1000, 310}},
+  };
+  for (const auto& shape : kShapes) {
+    TBitmap picture(608, 496);
+    TCanvas canvas(picture);
+    TRegion reported;
+    canvas.OnChange = [&](const TRect& r) { reported.Add(r); };
+    canvas.Pen.SetColor(clWhite);
+    canvas.Pen.SetWidth(shape.penWidth);
+    canvas.Brush.SetColor(clRed);
+    canvas.Brush.SetStyle(shape.brush);
+    TBitmap before;
+    before.Assign(picture);
+    canvas.Ellipse(shape.box.Left, shape.box.Top, shape.box.Right, shape.box.Bottom);
+    EXPECT_FALSE(test::ChangeOutside(before, picture, reported)) << shape.what;
+  }
+}
+
 // The rectangles reported cover every change, lie inside the picture, and the bitmap's own
 // record of them puts every snapshot back whole.
 TEST(Canvas, ReportedRectanglesCoverEveryChangeInRandomDrawing) {

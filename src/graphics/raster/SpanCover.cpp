@@ -33,11 +33,18 @@ struct TBox {
   TRect Rect() const { return left == right ? TRect{} : TRect{left, top, right, bottom}; }
 };
 
+// Whether two boxes overlap or touch side by side. (Not by growing one: a box may reach the
+// plane's edge.)
+bool Meet(const TRect& a, const TRect& b) {
+  return !a.IsEmpty() && !b.IsEmpty() && a.Left <= b.Right && a.Right >= b.Left && a.Top < b.Bottom &&
+         a.Bottom > b.Top;
+}
+
 // A band's parts: its left runs and the others, one part where they meet (the top and
 // bottom of an outline, a line's band).
 void AddBandParts(TRegion& region, const TBox& leftRuns, const TBox& otherRuns) {
   const TRect left = leftRuns.Rect(), rest = otherRuns.Rect();
-  if (!left.Intersected({rest.Left - 1, rest.Top, rest.Right + 1, rest.Bottom}).IsEmpty()) {
+  if (Meet(left, rest)) {
     region.Add(left.United(rest));
   } else {
     region.Add(left);
