@@ -42,11 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platno::TPelunkaKresli* window = session.NewWindow<platno::TPelunkaKresli>();
   if (!window) std::abort();
   formreplay::Player player(*window, *window->Image1);
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    PlayLine(player, text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+  formreplay::ForEachLine(text, [&](std::string_view line) {
+    PlayLine(player, line);
     CheckWindow(session, *window);
-  }
+  });
   return 0;
 }

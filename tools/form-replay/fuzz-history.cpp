@@ -125,10 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platno::TPelunkaKresli* window = session.NewWindow<platno::TPelunkaKresli>();
   if (!window) std::abort();
   HistoryModel model(session, *window);
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    model.PlayLine(text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-  }
+  formreplay::ForEachLine(text, [&](std::string_view line) { model.PlayLine(line); });
   return 0;
 }
