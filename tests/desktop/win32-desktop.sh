@@ -39,8 +39,8 @@ shown=$(top_left dropped)
 echo "no picture" >"$work/text.png"
 uri=$(python3 -c 'import pathlib, sys; print(pathlib.Path(sys.argv[1]).as_uri())' "$work/text.png")
 "$drop" "$window" $((CLIENT_X + 500)) $((CLIENT_Y + 200)) "$uri" >/dev/null 2>&1
-if box=$(find_window '^kresbar$' 60); then
-  xdotool key --window "$box" Return
+if find_window '^kresbar$' 60 >/dev/null; then
+  answer_box Return
   shown=$(top_left refused)
   [ "$shown" = 00FF00 ] && echo "ok   a dropped file that is no picture -> message box, top-left $shown" ||
     fail "a dropped file that is no picture -> top-left $shown, expected 00FF00"
@@ -57,14 +57,18 @@ answer() {
   shift 2
   "$wine_run" src/kresbar/kresbar.exe "$@" >>"$work/program.log" 2>&1 &
   program_pid=$!
-  if ! box=$(find_window '^kresbar$' 120); then
+  if ! find_window '^kresbar$' 120 >/dev/null; then
     fail "$name: no message box: $(tail -n 5 "$work/program.log")"
     stop_process "$program_pid"; program_pid=""
     return
   fi
   xdotool search --onlyvisible --name 'PelunkaKresli$' >/dev/null 2>&1 && fail "$name: the window showed"
-  xdotool key --window "$box" Return
-  timeout 60 tail --pid="$program_pid" -f /dev/null
+  answer_box Return
+  if ! timeout 60 tail --pid="$program_pid" -f /dev/null; then
+    fail "$name: the program still runs 60 s after Return in its message box"
+    stop_process "$program_pid"; program_pid=""
+    return
+  fi
   wait "$program_pid" || got=$?
   program_pid=""
   [ "$got" = "$status" ] && echo "ok   $name -> message box, exit status $got" || fail "$name: exit status $got, expected $status"

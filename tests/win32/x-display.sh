@@ -62,6 +62,24 @@ start_window() {
   return 1
 }
 
+# answer_box KEY: gives the program's message box ("kresbar") the keys by a click on its text
+# (without a window manager nothing else moves the focus there, and wine takes no key sent to a
+# window that does not have it), presses KEY and waits (30 s at most, as under emulation) until
+# the box has gone.
+answer_box() {
+  local box X="" Y=""
+  box=$(xdotool search --onlyvisible --name '^kresbar$' 2>/dev/null | head -n 1)
+  [ -n "$box" ] || return 0
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  xdotool mousemove "$((X + 60))" "$((Y + 12))" click 1; sleep 0.5
+  xdotool key "$1"
+  for _ in $(seq 60); do
+    xdotool search --onlyvisible --name '^kresbar$' >/dev/null 2>&1 || break
+    sleep 0.5
+  done
+  sleep 1
+}
+
 # wait_for_client_area: waits (30 s at most) until the X window $window is the client area.
 wait_for_client_area() {
   for _ in $(seq 150); do

@@ -27,22 +27,6 @@ wait_for() {  # wait_for TITLE: until a visible window of that name shows
 }
 sleep 1
 
-# answer KEY: gives the program's question box the keys (a click on its text; without a window
-# manager nothing else moves the focus there), presses KEY and waits (30 s at most, as under
-# emulation) until the box has gone.
-answer() {
-  local box x y
-  box=$(xdotool search --onlyvisible --name '^kresbar$' 2>/dev/null | head -n 1)
-  eval "$(xdotool getwindowgeometry --shell "$box")"
-  x=$((X + 60)) y=$((Y + 12))
-  xdotool mousemove "$x" "$y" click 1; sleep 0.5
-  xdotool key "$1"
-  for _ in $(seq 60); do
-    xdotool search --onlyvisible --name '^kresbar$' >/dev/null 2>&1 || break
-    sleep 0.5
-  done
-  sleep 1
-}
 click_at() { xdotool mousemove $((CLIENT_X + $1)) $((CLIENT_Y + $2)) click "${3:-1}"; sleep 0.5; }
 in_image() { xdotool mousemove $((CLIENT_X + IMAGE_X + $1)) $((CLIENT_Y + IMAGE_Y + $2)); sleep 0.3; }
 area_differs_from() {  # area_differs_from PPM NAME: pixels of the drawing area on the screen that differ
@@ -99,7 +83,7 @@ xdotool mousemove $((CLIENT_X + 285)) $((CLIENT_Y + 300)); sleep 0.3
 xdotool key alt+F4
 wait_for '^kresbar$'
 sleep 1
-answer Escape
+answer_box Escape
 kill -0 "$program_pid" 2>/dev/null || fail "Zrušiť ended the program"
 differing=$(area_differs_from "$work/rectangle.ppm" after-cancel)
 echo "after Zrušiť: $differing pixels differ from the rectangle"
@@ -118,7 +102,7 @@ compgen -G "$copies/recovery-*.bmp" >/dev/null || fail "the killed program left 
 start_window "$work/program-again.log" "$wine_run" src/kresbar/kresbar.exe || fail "no window after the kill"
 wait_for '^kresbar$'
 sleep 1
-answer Return; sleep 1
+answer_box Return; sleep 1
 differing=$(area_differs_from "$work/rectangle.ppm" recovered)
 echo "recovered: $differing pixels differ from the picture before the kill"
 [ "$differing" = 0 ] || failures=$((failures + 1))
@@ -130,7 +114,7 @@ xdotool mousemove $((CLIENT_X + 285)) $((CLIENT_Y + 300)); sleep 0.3
 xdotool key alt+F4
 wait_for '^kresbar$'
 sleep 1
-answer Return
+answer_box Return
 wait_for 'Uložiť obrázok'
 sleep 2
 xdotool type --delay 30 "Z:${work//\//\\}\\closing"
