@@ -7,6 +7,19 @@
 namespace graphics::raster {
 namespace {
 
+// floor and ceil by way of the processor's rounding in its current mode, corrected by one
+// where it went the wrong way: exact for any value and any mode. std::floor and std::ceil
+// on a long double set the x87 rounding mode and back around each use, which cost more than
+// all the rest of a row's formula (the control word's store and reload stalled the loop).
+long double Floor(long double x) {
+  const long double r = std::rint(x);
+  return r > x ? r - 1 : r;
+}
+long double Ceil(long double x) {
+  const long double r = std::rint(x);
+  return r < x ? r + 1 : r;
+}
+
 // The walk's decisions in closed form. At (x, y) the error is
 //   err = e0 + 4 b^2 (a - x)(2 - x) + m dy0 + 4 a^2 m (m + 1),  m = y - (b + 1) / 2,
 // e0 = 4 b^2 (1 - a) + dy0 + (a^2 wrapped to 32 bits, for odd b), dy0 = 4 a^2 (1 + b % 2);
@@ -24,7 +37,7 @@ class WalkFormula {
   long double RowExit(std::int64_t y) const {
     const long double k = (Dy(y) / 2 - E0() - G(y)) / (4 * b_ * b_);  // (a - x)(2 - x) <= k
     const long double d = (a_ + 2) * (a_ + 2) - 4 * (2 * a_ - k);
-    return d < 0 ? -1 : std::floor(((a_ + 2) + std::sqrt(d)) / 2);
+    return d < 0 ? -1 : Floor(((a_ + 2) + std::sqrt(d)) / 2);
   }
 
   // The largest x at which the walk on row y would not step x: 2 err(x, y) < dx(x). A column
@@ -36,7 +49,7 @@ class WalkFormula {
     if (d < 0) return -1;
     // u lies strictly between the roots; the largest x is the smallest such u, if any.
     const long double uLow = ((a_ - 1) - std::sqrt(d)) / 2, uHigh = ((a_ - 1) + std::sqrt(d)) / 2;
-    const long double x = std::ceil(a_ - uLow) - 1;
+    const long double x = Ceil(a_ - uLow) - 1;
     return a_ - x < uHigh ? x : -1;
   }
 
@@ -59,7 +72,9 @@ void Solve(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyT
   const std::int64_t firstRow = H / 2;
   const auto toX = [&](long double x) {
     if (!(x >= -1)) return std::int64_t{-1};  // also when the formula has no answer (NaN)
-    return x >= static_cast<long double>(W) ? W : static_cast<std::int64_t>(x);
+    // x is a whole number from -1 to below W (under 2^33), which a double holds exactly: its
+    // conversion needs no change of the x87 rounding mode, a long double's does.
+    return x >= static_cast<long double>(W) ? W : static_cast<std::int64_t>(static_cast<double>(x));
   };
   // Where the row above ended, and the last x at which the walk stayed in its column there.
   std::int64_t aboveEnd = W - 1, aboveStays = W;
