@@ -232,7 +232,7 @@ TRect TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     raster::TracedRows traced;
     raster::WideEllipseOutline(box, Pen.Width(), clip, spans, traced);
     if (!traced.Hold(std::max(clip.Top, box.Top), std::min(clip.Bottom, box.Bottom)))
-      traced.rows = raster::EllipseRowsIn(box, clip.Top, clip.Bottom);
+      traced.rows = raster::EllipseRowsIn(box, clip.Top, clip.Bottom, clip.Left, clip.Right);
     SpanTarget paint(target_, claim);
     paint.Batch([&](const auto& span) {  // rows beyond the clip are cut off here
       for (const raster::EllipseRow& row : traced.rows) span(brush, row.y, row.outer, raster::RightEnd(box, row));
@@ -251,7 +251,7 @@ TRect TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
 // inside first and the outline's runs over it.
 TRegion TCanvas::DrawThinEllipse(const TRect& box, const TRect& claim, const raster::SpanPainter& brush,
                                  const raster::SpanPainter& pen) {
-  const std::vector<raster::EllipseRow> rows = raster::EllipseRowsIn(box, claim.Top, claim.Bottom);
+  const std::vector<raster::EllipseRow> rows = raster::EllipseRowsIn(box, claim.Top, claim.Bottom, claim.Left, claim.Right);
   if (brush.PaintsNothing()) {  // the outline's runs, gathered for their cover, are painted as they are
     std::vector<raster::Span>& spans = GatheredSpans();
     for (const raster::EllipseRow& row : rows) {

@@ -24,7 +24,8 @@ void EllipseOutline(const TRect& box, const TRect& clip, const SpanSink& sink);
 // of the outline polyline and a disc at each vertex, merged; appended to spans.
 void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip, std::vector<Span>& spans);
 
-// The rows of a box's ellipse that an outline traced: every row of the ellipse in [from, to).
+// The rows of a box's ellipse that an outline traced: every row of the ellipse in [from, to),
+// those far outside the clip's columns perhaps as stand-ins (see EllipseRowsIn).
 struct TracedRows {
   std::int64_t from = 0, to = 0;
   std::vector<EllipseRow> rows;

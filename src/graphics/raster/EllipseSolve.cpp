@@ -67,7 +67,7 @@ class WalkFormula {
 // column it came down ends, whichever comes first; it starts where the row above ended,
 // one further left if the walk stepped diagonally off it. Rows start left of W / 2 once
 // the walk has ended (thin, tall boxes).
-void Solve(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo, std::vector<QuadrantRun>& runs) {
+void Solve(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo, QuadrantRun* runs) {
   const WalkFormula walk(W, H);
   const std::int64_t firstRow = H / 2;
   const auto toX = [&](long double x) {
@@ -88,7 +88,7 @@ void Solve(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyT
     const std::int64_t stays = toX(walk.StaysInColumn(qy));
     const bool ended = qy != firstRow && aboveEnd < W / 2;  // the walk ended on a row above
     const std::int64_t hi = qy == firstRow ? W - 1 : (aboveEnd > aboveStays ? aboveEnd - 1 : aboveEnd);
-    if (!ended && hi >= W / 2) runs[static_cast<std::size_t>(qy - qyFrom)] = {true, std::clamp(end, W / 2, hi), hi};
+    if (!ended && hi >= W / 2) runs[qy - qyFrom] = {true, std::clamp(end, W / 2, hi), hi};
     aboveEnd = end;
     aboveStays = stays;
   }
@@ -97,11 +97,39 @@ void Solve(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyT
 }  // namespace
 
 std::vector<QuadrantRun> SolvedQuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo) {
+  return SolvedQuadrantRuns(W, H, qyFrom, qyTo, W);
+}
+
+// Runs move outwards towards the middle row (lo grows as qy falls), so the rows that start at
+// or beyond a column are those from the middle up to some row, found by halving with rows
+// solved one at a time (each from the rows above it, as the loop would). The formula's
+// decisions are a pixel off at most, so a run may come out a pixel short of its neighbour;
+// the rows are searched for a column kSlack further out so that none of them nearer the
+// middle starts short of beyond.
+std::vector<QuadrantRun> SolvedQuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo,
+                                            std::int64_t beyond) {
+  constexpr std::int64_t kSlack = 16;
   qyFrom = std::max(qyFrom, H / 2);
   qyTo = std::min(qyTo, H - 1);
   if (qyTo < qyFrom) return {};
   std::vector<QuadrantRun> runs(static_cast<std::size_t>(qyTo - qyFrom + 1));
-  Solve(W, H, qyFrom, qyTo, runs);
+  const auto startsBeyond = [&](std::int64_t qy) {
+    QuadrantRun run;
+    Solve(W, H, qy, qy, &run);
+    return run.present && run.lo >= beyond + kSlack;
+  };
+  if (beyond + kSlack >= W || qyTo - qyFrom < 8 || !startsBeyond(qyFrom)) {
+    Solve(W, H, qyFrom, qyTo, runs.data());
+    return runs;
+  }
+  std::int64_t last = qyFrom, after = qyTo + 1;  // startsBeyond(last); not after, or past qyTo
+  while (after - last > 1) {
+    const std::int64_t mid = last + (after - last) / 2;
+    (startsBeyond(mid) ? last : after) = mid;
+  }
+  Solve(W, H, last, qyTo, runs.data() + (last - qyFrom));
+  const std::int64_t at = runs[static_cast<std::size_t>(last - qyFrom)].lo;
+  std::fill(runs.begin(), runs.begin() + (last - qyFrom), QuadrantRun{true, at, at});
   return runs;
 }
 

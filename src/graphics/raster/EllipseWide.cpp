@@ -220,7 +220,10 @@ void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip,
   }
   traced.from = outlineFrom;
   traced.to = outlineTo;
-  traced.rows = EllipseRowsIn(box, outlineFrom, outlineTo);
+  // Rows whose runs lie further from the clip than the pen reaches paint nothing in it, and
+  // may be stand-ins: traced with a pen's width and a few pixels to spare.
+  const std::int64_t spare = std::int64_t{width} + 8;
+  traced.rows = EllipseRowsIn(box, outlineFrom, outlineTo, near.Left - spare, near.Right + spare);
   if (!traced.rows.empty()) StrokeOutline(box, width, traced.rows, near, spans);
 }
 
