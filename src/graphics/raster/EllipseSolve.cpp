@@ -122,7 +122,17 @@ std::vector<QuadrantRun> SolvedQuadrantRuns(std::int64_t W, std::int64_t H, std:
     Solve(W, H, qyFrom, qyTo, runs.data());
     return runs;
   }
+  // The rows that start short of the column are most often a few at the top or bottom of a
+  // huge box: the search steps back from qyTo by doubling steps before halving.
   std::int64_t last = qyFrom, after = qyTo + 1;  // startsBeyond(last); not after, or past qyTo
+  for (std::int64_t step = 1; after - last > 2 * step; step *= 2) {
+    if (!startsBeyond(after - step)) {
+      after -= step;
+    } else {
+      last = after - step;
+      break;
+    }
+  }
   while (after - last > 1) {
     const std::int64_t mid = last + (after - last) / 2;
     (startsBeyond(mid) ? last : after) = mid;
