@@ -95,11 +95,6 @@ class SpanTarget {
     painted_.Add(c.Bottom - 1, c.Left, c.Right);
   }
 
-  // A sink for the shape rasterizers, painting each span as it comes.
-  raster::SpanSink Sink(const SpanPainter& painter) {
-    return [this, &painter](std::int32_t y, std::int32_t x0, std::int32_t x1) { Row(painter, y, x0, x1); };
-  }
-
   void Spans(const SpanPainter& painter, std::span<const raster::Span> spans) {
     Batch([&](const auto& row) {
       for (const raster::Span& s : spans) row(painter, s.y, s.x0, s.x1);
@@ -231,10 +226,17 @@ TRect TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
   if (Pen.Width() == 1) return Changed(DrawThinEllipse(box, claim, brush, pen));
   // The inside, outline pixels included, goes first; the pen paints over it.
   if (!brush.PaintsNothing()) {
-    SpanTarget paint(target_, claim);
-    raster::EllipseInside(box, clip, paint.Sink(brush));
+    // The outline is traced first: the rows of the ellipse it went through are the inside's
+    // too, for all the rows of the clip but where the pen covers too much to trace them.
     std::vector<raster::Span>& spans = GatheredSpans();
-    raster::WideEllipseOutline(box, Pen.Width(), clip, spans);
+    raster::TracedRows traced;
+    raster::WideEllipseOutline(box, Pen.Width(), clip, spans, traced);
+    if (!traced.Hold(std::max(clip.Top, box.Top), std::min(clip.Bottom, box.Bottom)))
+      traced.rows = raster::EllipseRowsIn(box, clip.Top, clip.Bottom, clip.Left, clip.Right);
+    SpanTarget paint(target_, claim);
+    paint.Batch([&](const auto& span) {  // rows beyond the clip are cut off here
+      for (const raster::EllipseRow& row : traced.rows) span(brush, row.y, row.outer, raster::RightEnd(box, row));
+    });
     paint.Spans(pen, spans);
     return Changed(paint.Changed());
   }
@@ -249,7 +251,7 @@ TRect TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
 // inside first and the outline's runs over it.
 TRegion TCanvas::DrawThinEllipse(const TRect& box, const TRect& claim, const raster::SpanPainter& brush,
                                  const raster::SpanPainter& pen) {
-  const std::vector<raster::EllipseRow> rows = raster::EllipseRowsIn(box, claim.Top, claim.Bottom);
+  const std::vector<raster::EllipseRow> rows = raster::EllipseRowsIn(box, claim.Top, claim.Bottom, claim.Left, claim.Right);
   if (brush.PaintsNothing()) {  // the outline's runs, gathered for their cover, are painted as they are
     std::vector<raster::Span>& spans = GatheredSpans();
     for (const raster::EllipseRow& row : rows) {

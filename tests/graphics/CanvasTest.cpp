@@ -10,6 +10,7 @@
 
 #include "PixelTest.h"
 #include "graphics/Canvas.h"
+#include "raster/Ellipse.h"
 
 namespace graphics {
 namespace {
@@ -203,6 +204,54 @@ TEST(Canvas, ShapesOnceFoundOverflowing) {
     before.Assign(picture);
     canvas.Ellipse(shape.box.Left, shape.box.Top, shape.box.Right, shape.box.Bottom);
     EXPECT_FALSE(test::ChangeOutside(before, picture, reported)) << shape.what;
+  }
+}
+
+// A filled ellipse with a wide pen is its inside, one span per row of the ellipse, with the
+// pen's outline painted over it. The canvas takes the inside's rows from those the outline
+// traced where it can: boxes cut by the picture on every side, a thin one that leaves rows
+// out, one whose outline is a ring, and one far larger than the picture, each against the
+// inside traced on its own.
+TEST(Canvas, WidePenEllipseIsItsInsideWithTheOutlineOverIt) {
+  const struct {
+    const char* what;
+    TRect box;
+    std::int32_t penWidth;
+    TBrushStyle brush;
+  } kCases[] = {
+      {"whole", {20, 15, 100, 75}, 9, bsSolid},
+      {"cut at top and bottom", {10, -40, 110, 130}, 20, bsDiagCross},
+      {"cut on the left, the pen past the bottom", {-300, 30, 60, 88}, 15, bsSolid},
+      {"thin and tall", {50, 5, 53, 85}, 4, bsSolid},
+      {"a pen so wide that the outline is a ring", {-5000, -5000, 5100, 5090}, 6000, bsSolid},
+      {"far larger than the picture", {-1000000000, 30, 1000000000, 2000000000}, 50, bsDiagCross},
+  };
+  const Pixel kPen = ColorToPixel(clNavy), kBrush = ColorToPixel(clRed);
+  for (const auto& c : kCases) {
+    TBitmap picture(120, 90);
+    TCanvas canvas(picture);
+    canvas.Pen.SetColor(clNavy);
+    canvas.Pen.SetWidth(c.penWidth);
+    canvas.Brush.SetColor(clRed);
+    canvas.Brush.SetStyle(c.brush);
+    canvas.Ellipse(c.box.Left, c.box.Top, c.box.Right, c.box.Bottom);
+
+    TBitmap expected(120, 90);
+    Pixel* px = expected.BeginWrite(expected.BoundsRect());
+    const auto paint = [&](std::int32_t y, std::int32_t x0, std::int32_t x1, Pixel value, bool hatched) {
+      for (std::int32_t x = x0; x < x1; ++x) {
+        if (!hatched || (x & 7) == (y & 7) || ((x + y) & 7) == 7) px[y * 120 + x] = value;
+      }
+    };
+    raster::EllipseInside(c.box, expected.BoundsRect(), [&](std::int32_t y, std::int32_t x0, std::int32_t x1) {
+      paint(y, x0, x1, kBrush, c.brush == bsDiagCross);
+    });
+    std::vector<raster::Span> outline;
+    raster::WideEllipseOutline(c.box, c.penWidth, expected.BoundsRect(), outline);
+    for (const raster::Span& s : outline) paint(s.y, s.x0, s.x1, kPen, false);
+    const TRect d = test::Difference(picture, expected);
+    EXPECT_TRUE(test::SamePixels(picture, expected))
+        << c.what << ": differs in " << d.Left << "," << d.Top << " - " << d.Right << "," << d.Bottom;
   }
 }
 

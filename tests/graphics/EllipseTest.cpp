@@ -16,6 +16,7 @@
 #include "SpanTest.h"
 #include "raster/Ellipse.h"
 #include "raster/EllipseQuadrant.h"
+#include "raster/EllipseRows.h"
 
 namespace graphics::raster {
 namespace {
@@ -281,6 +282,45 @@ TEST(EllipseQuadrant, SolvedRowsAreTheWalkedRows) {
       }
     }
   }
+}
+
+// A caller that looks at some columns only may get stand-ins for rows far outside them. On
+// boxes too large to walk, with the columns at the box's middle and near its sides: every
+// row that differs from the one traced in full lies wholly beyond the columns on both sides,
+// and so does its stand-in, which lies inside it, and each side still touches the row before.
+TEST(EllipseRows, StandInsLieBeyondTheColumnsAndInsideTheirRows) {
+  const struct {
+    Box64 box;
+    std::int64_t yFrom, yTo, xFrom, xTo;
+  } kCases[] = {
+      {{-1000000000, 100, 1000000000, 2000000000}, 0, 600, 0, 608},  // the top of a huge circle
+      {{-1000000000, -2000000000, 1000000000, 300}, -300, 300, -700, 608},  // its bottom
+      {{-5, -3000000, 90000, 3000000}, -400, 400, -100, 200},  // the side of a tall one
+      {{-40000, -20000, 60000, 30000}, -25000, -19000, 9000, 11000},  // a strip through the top
+      {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, -2147483000, -2147482000, -300, 300},
+  };
+  std::size_t standIns = 0;
+  for (const auto& c : kCases) {
+    const std::vector<EllipseRow> full = EllipseRowsIn(c.box, c.yFrom, c.yTo);
+    const std::vector<EllipseRow> some = EllipseRowsIn(c.box, c.yFrom, c.yTo, c.xFrom, c.xTo);
+    ASSERT_EQ(full.size(), some.size());
+    ASSERT_FALSE(full.empty());
+    const auto beyond = [&](const EllipseRow& row) {
+      return row.inner + 1 <= c.xFrom && RightRunStart(c.box, row) >= c.xTo;
+    };
+    for (std::size_t i = 0; i < full.size(); ++i) {
+      const EllipseRow &real = full[i], &got = some[i];
+      ASSERT_EQ(real.y, got.y);
+      if (i > 0 && some[i - 1].y + 1 == got.y) {
+        EXPECT_TRUE(got.outer <= some[i - 1].inner + 1 && got.inner + 1 >= some[i - 1].outer) << "row " << got.y;
+      }
+      if (real.outer == got.outer && real.inner == got.inner) continue;
+      ++standIns;
+      EXPECT_TRUE(beyond(real) && beyond(got)) << "row " << got.y;
+      EXPECT_TRUE(real.outer <= got.outer && got.outer <= got.inner) << "row " << got.y;
+    }
+  }
+  EXPECT_GT(standIns, 0u);  // the cases do come to stand-ins
 }
 
 }  // namespace

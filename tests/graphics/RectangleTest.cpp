@@ -283,6 +283,35 @@ TEST_P(HatchCases, ShapesAtNegativeCoordinatesLineUp) {
     for (std::int32_t x = 0; x < 15; ++x) ASSERT_EQ(whole.PixelAt(x, y), shifted.PixelAt(x, y)) << x << "," << y;
 }
 
+// Runs of every length up to 40 pixels from every start within a cell and a half, on every
+// row of the cell: the cell's pixels in the run take the colour, nothing else changes, and
+// the rectangle reported is the box of the pixels set. (Runs are written in blocks of 16
+// pixels where the processor allows: the ends of the blocks fall on every column here.)
+TEST_P(HatchCases, EveryRunPaintsItsCellColumnsOnly) {
+  const HatchCase& c = GetParam();
+  constexpr Pixel kOld = 0x0000FF;
+  for (std::int32_t y = 0; y < 8; ++y) {
+    for (std::int32_t x0 = 0; x0 < 12; ++x0) {
+      for (std::int32_t length = 1; length <= 40; ++length) {
+        TBitmap bitmap = test::Filled(64, 8, kOld);
+        TCanvas canvas(bitmap);
+        canvas.Brush.SetColor(clLime);
+        canvas.Brush.SetStyle(c.style);
+        const TRect changed = canvas.FillRect({x0, y, x0 + length, y + 1});
+        TRect painted;
+        for (std::int32_t py = 0; py < 8; ++py) {
+          for (std::int32_t x = 0; x < 64; ++x) {
+            const bool set = py == y && x >= x0 && x < x0 + length && c.cell[y][x % 8] == 'B';
+            ASSERT_EQ(bitmap.PixelAt(x, py), set ? kBrush : kOld) << "run " << x0 << "+" << length << " row " << y << " at " << x;
+            if (set) painted = painted.United({x, y, x + 1, y + 1});
+          }
+        }
+        ASSERT_EQ(changed, painted) << "run " << x0 << "+" << length << " row " << y;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Gdi, HatchCases, testing::ValuesIn(kHatchCases),
                          [](const testing::TestParamInfo<HatchCase>& info) { return std::string(info.param.name); });
 

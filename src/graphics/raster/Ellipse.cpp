@@ -17,13 +17,13 @@ void EmitClipped(const TRect& clip, std::int64_t y, std::int64_t x0, std::int64_
 
 void EllipseInside(const TRect& box, const TRect& clip, const SpanSink& sink) {
   if (box.IsEmpty() || clip.IsEmpty()) return;
-  for (const EllipseRow& row : EllipseRowsIn(box, clip.Top, clip.Bottom))
+  for (const EllipseRow& row : EllipseRowsIn(box, clip.Top, clip.Bottom, clip.Left, clip.Right))
     EmitClipped(clip, row.y, row.outer, RightEnd(box, row), sink);
 }
 
 void EllipseOutline(const TRect& box, const TRect& clip, const SpanSink& sink) {
   if (box.IsEmpty() || clip.IsEmpty()) return;
-  for (const EllipseRow& row : EllipseRowsIn(box, clip.Top, clip.Bottom)) {
+  for (const EllipseRow& row : EllipseRowsIn(box, clip.Top, clip.Bottom, clip.Left, clip.Right)) {
     const EllipseRowRuns runs = RunsOf(box, row);
     EmitClipped(clip, row.y, runs.left.x0, runs.left.x1, sink);
     if (runs.right.x0 < runs.right.x1) EmitClipped(clip, row.y, runs.right.x0, runs.right.x1, sink);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "raster/EllipseRows.h"
 #include "raster/Spans.h"
 #include "graphics/Rect.h"
 
@@ -22,5 +23,19 @@ void EllipseOutline(const TRect& box, const TRect& clip, const SpanSink& sink);
 // The outline stroked with a round pen of the given width (>= 1): a band along each segment
 // of the outline polyline and a disc at each vertex, merged; appended to spans.
 void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip, std::vector<Span>& spans);
+
+// The rows of a box's ellipse that an outline traced: every row of the ellipse in [from, to),
+// those far outside the clip's columns perhaps as stand-ins (see EllipseRowsIn).
+struct TracedRows {
+  std::int64_t from = 0, to = 0;
+  std::vector<EllipseRow> rows;
+  // Whether they hold every row of the ellipse in [yFrom, yTo).
+  bool Hold(std::int64_t yFrom, std::int64_t yTo) const { return from <= yFrom && yTo <= to; }
+};
+
+// The same, handing back the rows it traced, so that the inside need not trace them again
+// (for a box too large to walk, each row costs two square roots in long double).
+void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip, std::vector<Span>& spans,
+                        TracedRows& traced);
 
 }  // namespace graphics::raster

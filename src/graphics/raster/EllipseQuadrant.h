@@ -24,6 +24,15 @@ struct QuadrantRun {
 // plus at most a few thousand steps.
 std::vector<QuadrantRun> QuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo);
 
+// The same for a caller that needs no run starting at x >= beyond (whose pixels all lie at or
+// beyond that column): where the rows are solved, the rows nearer the middle than the last
+// one that starts beyond it come back as stand-ins, one pixel at that row's lo, instead of
+// costing the formula each. A stand-in touches the run next to it, so the runs still make a
+// chain; it lies at or beyond the column, and between the run it stands for and the middle
+// column (so the inside it bounds lies within the row's).
+std::vector<QuadrantRun> QuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo,
+                                      std::int64_t beyond);
+
 // The two ways. The error-stepping walk itself: W, H below half a million, costs up to W + H
 // steps. The walk's decisions solved for each row in long double: any size, costs the rows
 // asked for; the same runs as the walk for every box the walk can take that has been compared
@@ -31,5 +40,7 @@ std::vector<QuadrantRun> QuadrantRuns(std::int64_t W, std::int64_t H, std::int64
 // precision of long double beyond.
 std::vector<QuadrantRun> WalkedQuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo);
 std::vector<QuadrantRun> SolvedQuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo);
+std::vector<QuadrantRun> SolvedQuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo,
+                                            std::int64_t beyond);
 
 }  // namespace graphics::raster

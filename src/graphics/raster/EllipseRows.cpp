@@ -7,6 +7,11 @@
 namespace graphics::raster {
 
 std::vector<EllipseRow> EllipseRowsIn(const Box64& box, std::int64_t yFrom, std::int64_t yTo) {
+  return EllipseRowsIn(box, yFrom, yTo, box.left, box.right);
+}
+
+std::vector<EllipseRow> EllipseRowsIn(const Box64& box, std::int64_t yFrom, std::int64_t yTo, std::int64_t xFrom,
+                                      std::int64_t xTo) {
   const std::int64_t W = box.right - box.left, H = box.bottom - box.top;
   yFrom = std::max(yFrom, box.top);
   yTo = std::min(yTo, box.bottom);
@@ -16,7 +21,12 @@ std::vector<EllipseRow> EllipseRowsIn(const Box64& box, std::int64_t yFrom, std:
   const std::int64_t rFrom = yFrom - box.top, rTo = yTo - 1 - box.top;
   const std::int64_t qyLow = (rFrom <= H / 2 && rTo >= (H - 1) / 2) ? H / 2 : std::min(quadrantRow(yFrom), quadrantRow(yTo - 1));
   const std::int64_t qyHigh = std::max(quadrantRow(yFrom), quadrantRow(yTo - 1));
-  const std::vector<QuadrantRun> runs = QuadrantRuns(W, H, qyLow, qyHigh);
+  // A quadrant run from lo is the box's left run ending at box.right - lo and right run
+  // starting at box.left + lo; columns beyond the box's own are never looked at in it.
+  xFrom = std::max(xFrom, box.left);
+  xTo = std::min(xTo, box.right);
+  const std::int64_t beyond = std::max(box.right - xFrom, xTo - box.left);
+  const std::vector<QuadrantRun> runs = QuadrantRuns(W, H, qyLow, qyHigh, beyond);
   std::vector<EllipseRow> rows;
   rows.reserve(static_cast<std::size_t>(yTo - yFrom));
   const std::int64_t mirror = box.left + W - 1;  // box x of a quadrant x, mirrored left

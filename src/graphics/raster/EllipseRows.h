@@ -31,6 +31,15 @@ struct EllipseRow {
 // Costs the number of rows asked for, plus a walk of a few thousand steps at most.
 std::vector<EllipseRow> EllipseRowsIn(const Box64& box, std::int64_t yFrom, std::int64_t yTo);
 
+// The same for a caller that looks only at columns [xFrom, xTo) and needs no row whose left run
+// lies wholly left of them and right run wholly right: such rows of a box too large to walk
+// may come back as stand-ins, one pixel on each side, still beyond the columns and nearer
+// the middle than the runs they stand for: their inside covers the columns as the row's
+// does, and each side stays a chain. (A picture-sized clip far inside a huge box needs the formula
+// for a few rows at its top or bottom only.)
+std::vector<EllipseRow> EllipseRowsIn(const Box64& box, std::int64_t yFrom, std::int64_t yTo, std::int64_t xFrom,
+                                      std::int64_t xTo);
+
 // The right end (exclusive) of the right run of a row: the mirror image of row.outer.
 inline std::int64_t RightEnd(const Box64& box, const EllipseRow& row) { return box.left + box.right - row.outer; }
 // The left end of the right run: the mirror image of row.inner.

@@ -195,6 +195,13 @@ void StrokeAsRing(const TRect& box, std::int32_t width, RowSpans& rows) {
 }  // namespace
 
 void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip, std::vector<Span>& spans) {
+  TracedRows traced;
+  WideEllipseOutline(box, width, clip, spans, traced);
+}
+
+void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip, std::vector<Span>& spans,
+                        TracedRows& traced) {
+  traced = {};
   if (box.IsEmpty() || clip.IsEmpty()) return;
   width = std::max(width, 1);
   const std::int64_t reach = std::int64_t{width} / 2 + 2;
@@ -211,8 +218,13 @@ void WideEllipseOutline(const TRect& box, std::int32_t width, const TRect& clip,
     rows.Emit(spans);
     return;
   }
-  const std::vector<EllipseRow> outline = EllipseRowsIn(box, outlineFrom, outlineTo);
-  if (!outline.empty()) StrokeOutline(box, width, outline, near, spans);
+  traced.from = outlineFrom;
+  traced.to = outlineTo;
+  // Rows whose runs lie further from the clip than the pen reaches paint nothing in it, and
+  // may be stand-ins: traced with a pen's width and a few pixels to spare.
+  const std::int64_t spare = std::int64_t{width} + 8;
+  traced.rows = EllipseRowsIn(box, outlineFrom, outlineTo, near.Left - spare, near.Right + spare);
+  if (!traced.rows.empty()) StrokeOutline(box, width, traced.rows, near, spans);
 }
 
 }  // namespace graphics::raster

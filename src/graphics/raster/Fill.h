@@ -17,6 +17,10 @@ namespace graphics::raster {
 // - runs of 64 pixels or more go to glibc's wmemset where there is one: it picks the widest
 //   stores the processor has at run time (std::fill_n on 32-bit values is a scalar loop at
 //   -O2: a whole-picture fill twice as long, a 1-pixel ellipse with its inside nearly twice);
+// - runs of 4 to 32 pixels are 16-byte stores from both ends, overlapping in the middle:
+//   against the aligned loop below, ellipse_clear_pen20_600 0.82 -> 0.79 of QPainter and
+//   rect_solid_pen5 4.6 -> 3.9 us on Linux; rect_solid_pen1 2.24 -> 2.40 us (its 1-pixel
+//   edges pass one more test);
 // - other runs are written 16 bytes at a time with GCC and Clang. Where there is no wmemset
 //   (the Windows builds) that is 35-40% faster on rect_solid_pen1 and ellipse_solid_pen1 than
 //   std::fill_n (against GDI, gdi-bench), 18% on rect_solid_pen5; on Linux, for the runs
@@ -37,6 +41,16 @@ inline void FillPixels(Pixel* p, std::ptrdiff_t n, Pixel value) {
   }
 #endif
 #if defined(__GNUC__)
+  // Runs of 4 to 32 pixels: 16-byte stores from each end that may overlap, and none in
+  // between for 8 or less: no loop to align and none for the last few pixels, whose
+  // branches a row of varying lengths (an outline's runs) mispredicts.
+  typedef Pixel LooseQuad __attribute__((vector_size(16), may_alias, aligned(4)));
+  if (n >= 4 && n <= 32) {
+    const LooseQuad quad = {value, value, value, value};
+    *reinterpret_cast<LooseQuad*>(p + n - 4) = quad;
+    for (std::ptrdiff_t i = 0; i < n - 4; i += 4) *reinterpret_cast<LooseQuad*>(p + i) = quad;
+    return;
+  }
   typedef Pixel Quad __attribute__((vector_size(16), may_alias));
   while (n > 0 && (reinterpret_cast<std::uintptr_t>(p) & 15) != 0) {
     *p++ = value;

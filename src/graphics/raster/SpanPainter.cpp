@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define KRESBAR_MASKED_STORES 1
+#endif
 
 namespace graphics::raster {
 namespace {
@@ -29,6 +33,30 @@ constexpr std::array<Cell, 6> kHatches{
     MakeCell([](int x, int y) { return x == y || x + y == 7; }),
 };
 
+#if KRESBAR_MASKED_STORES
+// Where the processor has AVX-512, a hatched run is written 16 pixels at a time with a
+// masked store: the set columns of the cell row take the colour, the others are not touched,
+// and nothing is read. One store per 16 pixels instead of one per set pixel:
+// fillrect_diagcross_full and huge_ellipse_diagcross_pen50 spent most of their time on the
+// single stores (see the commit that brought this in for the figures).
+bool HasMaskedStores() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx512f");
+}
+const bool kMaskedStores = HasMaskedStores();
+
+// Paints the set columns of [x0, x1) (x0 >= 0) on row; mask holds bit c for column c mod 8.
+__attribute__((target("avx512f"))) void PaintMasked(Pixel* row, std::int64_t x0, std::int64_t x1, std::uint8_t mask,
+                                                     Pixel color) {
+  const __m512i value = _mm512_set1_epi32(static_cast<int>(color));
+  const std::uint32_t pattern = mask * 0x0101u;  // 16 columns from a multiple of 8
+  std::int64_t x = x0 & ~std::int64_t{7};
+  std::uint32_t first = pattern & (0xFFFFu << (x0 - x));
+  for (; x1 - x > 16; x += 16, first = pattern) _mm512_mask_storeu_epi32(row + x, static_cast<__mmask16>(first), value);
+  _mm512_mask_storeu_epi32(row + x, static_cast<__mmask16>(first & (0xFFFFu >> (16 - (x1 - x)))), value);
+}
+#endif
+
 }  // namespace
 
 SpanPainter::SpanPainter(Pixel color, TBrushStyle style) : color_(color) {
@@ -47,6 +75,19 @@ SpanPainter::Columns SpanPainter::PaintHatch(PixelGrid px, std::int32_t y, std::
     return {x0, x1};
   }
   if (mask == 0) return {};
+#if KRESBAR_MASKED_STORES
+  if (kMaskedStores) {
+    // The first and last set columns, within 8 columns of the ends: in the cell's row twice
+    // over, bit i is column i mod 8, so the 8 bits from x0 up hold the columns from x0, and
+    // the 8 bits below x1 - 1 + 8 those down to x1 - 8, column x1 - 1 the highest.
+    const std::uint32_t twice = mask * 0x0101u;
+    const std::int32_t first = x0 + __builtin_ctz((twice >> (x0 & 7)) & 0xFFu);
+    if (first >= x1) return {};
+    const std::int32_t last = x1 - 1 - (__builtin_clz((twice >> (((x1 - 1) & 7) + 1)) & 0xFFu) - 24);
+    PaintMasked(row, x0, x1, mask, color_);
+    return {first, last + 1};
+  }
+#endif
   // One pass per set column of the cell, 8 pixels apart.
   std::int64_t first = x1, last = x0 - 1;
   for (int c = 0; c < 8; ++c) {
