@@ -80,7 +80,7 @@ fuzz: deps-fuzz
 	./build/fuzz/tools/form-replay/fuzz-form $(FUZZ_FLAGS) -len_control=0 -artifact_prefix=build/fuzz/form- \
 	  -dict=tools/form-replay/fuzz-form.dict build/fuzz/corpus-form tools/form-replay/fuzz-seeds
 	./build/fuzz/tools/form-replay/fuzz-history $(FUZZ_FLAGS) -len_control=0 -artifact_prefix=build/fuzz/history- \
-	  -dict=tools/form-replay/fuzz-history.dict build/fuzz/corpus-history tools/form-replay/fuzz-seeds
+	  -dict=tools/form-replay/fuzz-form.dict build/fuzz/corpus-history tools/form-replay/fuzz-seeds
 	./build/fuzz/tools/picture-convert/fuzz-picture $(FUZZ_FLAGS) -artifact_prefix=build/fuzz/picture- \
 	  -dict=tools/picture-convert/fuzz-picture.dict build/fuzz/corpus-picture tools/picture-convert/fuzz-seeds
 

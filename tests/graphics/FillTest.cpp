@@ -1,6 +1,7 @@
 // FillPixels picks its way by the run's length (stores from both ends up to 32 pixels, a
-// plain loop, the C library's wide fill, the processor's string store from 4096 pixels on): on each side of every switch, and at every
-// alignment, it sets exactly the run and nothing beside it.
+// plain loop, the C library's wide fill, the processor's string store from 4096 pixels on):
+// on each side of every switch, and at every alignment, it sets exactly the run and nothing
+// beside it.
 #include <gtest/gtest.h>
 
 #include <vector>

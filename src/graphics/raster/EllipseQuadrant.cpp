@@ -63,10 +63,6 @@ std::vector<QuadrantRun> FlatQuadrantRuns(std::int64_t W, std::int64_t H, std::i
 
 }  // namespace
 
-std::vector<QuadrantRun> QuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo) {
-  return QuadrantRuns(W, H, qyFrom, qyTo, W);
-}
-
 std::vector<QuadrantRun> QuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo,
                                       std::int64_t beyond) {
   if (W <= 2 || H <= 2) return FlatQuadrantRuns(W, H, qyFrom, qyTo);

@@ -22,10 +22,9 @@ struct QuadrantRun {
 // Runs of the quadrant rows [qyFrom, qyTo] (within [H / 2, H - 1]), indexed from qyFrom:
 // walked for small boxes, from the closed form for larger ones; costs the rows asked for
 // plus at most a few thousand steps.
-std::vector<QuadrantRun> QuadrantRuns(std::int64_t W, std::int64_t H, std::int64_t qyFrom, std::int64_t qyTo);
-
-// The same for a caller that needs no run starting at x >= beyond (whose pixels all lie at or
-// beyond that column): where the rows are solved, the rows nearer the middle than the last
+//
+// The caller needs no run starting at x >= beyond (whose pixels all lie at or beyond that
+// column; W for every run): where the rows are solved, the rows nearer the middle than the last
 // one that starts beyond it come back as stand-ins, one pixel at that row's lo, instead of
 // costing the formula each. A stand-in touches the run next to it, so the runs still make a
 // chain; it lies at or beyond the column, and between the run it stands for and the middle
