@@ -80,6 +80,27 @@ TEST(WideEllipse, IsTheUnionOfDiscsAndBandsAlongTheOutline) {
   }
 }
 
+// Boxes much larger than the clip, whose outline comes near it on some rows only: at the clip's
+// top or bottom, in its middle rows alone, or at top and bottom with the rows between far off
+// on both sides; odd and even pens, one the same width as another case's with other rows.
+TEST(WideEllipse, CrossingTheClipOnSomeRowsIsTheUnionAlongTheWholeOutline) {
+  const struct {
+    TRect box;
+    std::int32_t width;
+    TRect clip;
+  } kCases[] = {
+      {{0, 0, 3000, 3000}, 31, {0, -50, 40, 3050}},       // the left side, in the middle rows
+      {{0, 0, 3000, 3000}, 31, {1300, -20, 1700, 400}},   // the top, cut by the clip's sides
+      {{0, 0, 3000, 2000}, 40, {1400, -60, 1600, 2060}},  // top and bottom, far off in between
+      {{-2000, 37, 2000, 5000}, 50, {0, 0, 608, 496}},    // the top of a flat curve, the rest far off
+      {{-2000, -4000, 2000, 300}, 24, {-100, -30, 500, 330}},  // its bottom, the clip cut at the pen
+  };
+  for (const auto& c : kCases) {
+    ASSERT_EQ(Stroked(c.box, c.width, c.clip), ByDefinition(c.box, c.width, c.clip))
+        << "box " << c.box.Left << "," << c.box.Top << "," << c.box.Right << "," << c.box.Bottom << " pen " << c.width;
+  }
+}
+
 // What the chains rest on: every row of the pen's disc holds its centre column, and the disc
 // is its own mirror image (an even width's moved one column left), so the right side of an
 // outline is the left side's mirror image.

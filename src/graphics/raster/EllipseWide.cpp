@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "raster/Ellipse.h"
@@ -22,8 +23,8 @@ struct Run {
 // Calls step(extras, upper) for each diagonal step of one side's runs from a row i with
 // wanted(i), with the pieces its band adds to the discs.
 template <class Wanted, class Step>
-void EachDiagonalStep(const std::vector<EllipseRow>& outline, const std::vector<Run>& runs,
-                      const DiagonalExtras& downLeft, const DiagonalExtras& downRight, Wanted&& wanted, Step&& step) {
+void EachDiagonalStep(std::span<const EllipseRow> outline, std::span<const Run> runs, const DiagonalExtras& downLeft,
+                      const DiagonalExtras& downRight, Wanted&& wanted, Step&& step) {
   for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
     if (outline[i + 1].y != outline[i].y + 1 || !wanted(i)) continue;
     const std::int64_t y = outline[i].y;
@@ -34,7 +35,7 @@ void EachDiagonalStep(const std::vector<EllipseRow>& outline, const std::vector<
 }
 
 // The general union: each chain of runs and every step's pieces merged row by row.
-void StrokeInRows(ChainCover<std::int64_t>& chain, const std::vector<EllipseRow>& outline, const std::vector<Run>& side,
+void StrokeInRows(ChainCover<std::int64_t>& chain, std::span<const EllipseRow> outline, std::span<const Run> side,
                   const DiagonalExtras& downLeft, const DiagonalExtras& downRight, RowSpans& rows) {
   for (std::size_t i = 0; i < side.size(); ++i) {
     if (!chain.Continues(outline[i].y, side[i].start, side[i].end)) chain.Flush(rows);
@@ -53,7 +54,7 @@ struct Piece {
 // Adds the pieces of each step from a row i with wanted(i) to the chain's spans; a piece that
 // lies apart from its row's span (a pixel's gap, for some widths) goes to strays instead.
 template <class Chain, class Wanted>
-void WidenByDiagonalSteps(Chain& chain, const std::vector<EllipseRow>& outline, const std::vector<Run>& side,
+void WidenByDiagonalSteps(Chain& chain, std::span<const EllipseRow> outline, std::span<const Run> side,
                           const DiagonalExtras& downLeft, const DiagonalExtras& downRight, Wanted&& wanted,
                           std::vector<Piece>& strays) {
   EachDiagonalStep(outline, side, downLeft, downRight, wanted, [&](const DiagonalExtras& extras, Point64 upper) {
@@ -106,40 +107,66 @@ void EmitSides(const Chain& left, const Chain& right, const std::vector<Piece>& 
   }
 }
 
-// Whether each run touches the next, on rows that follow one another.
-bool IsOneChain(const std::vector<EllipseRow>& outline, const std::vector<Run>& runs) {
-  for (std::size_t i = 1; i < runs.size(); ++i) {
-    if (outline[i].y != outline[i - 1].y + 1 || runs[i].start > runs[i - 1].end || runs[i].end < runs[i - 1].start)
-      return false;
+// Whether each row's left run touches the next one's, on rows that follow one another.
+bool IsOneChain(std::span<const EllipseRow> outline) {
+  for (std::size_t i = 1; i < outline.size(); ++i) {
+    const EllipseRow &above = outline[i - 1], &row = outline[i];
+    if (row.y != above.y + 1 || row.outer > above.inner + 1 || row.inner + 1 < above.outer) return false;
   }
   return true;
+}
+
+// The runs of the rows' left and right sides.
+void SidesOf(const TRect& box, std::span<const EllipseRow> outline, std::vector<Run>& left, std::vector<Run>& right) {
+  left.reserve(outline.size());
+  right.reserve(outline.size());
+  for (const EllipseRow& row : outline) {
+    left.push_back({row.outer, row.inner + 1});
+    right.push_back({RightRunStart(box, row), RightEnd(box, row)});
+  }
 }
 
 // The outline whose sides are one chain each: a span per side and row, and the few pieces of
 // the diagonal steps that do not touch them. The right side is the left side's mirror image
 // (an even width's disc lies one column further left than its mirror image).
 template <class Value>
-void StrokeSides(const TRect& box, std::int32_t width, const Disc& disc, const std::vector<EllipseRow>& outline,
-                 const std::vector<Run>& left, const std::vector<Run>& right, const DiagonalExtras& downLeft,
-                 const DiagonalExtras& downRight, const TRect& near, std::vector<Span>& spans) {
+void StrokeSides(const TRect& box, std::int32_t width, const Disc& disc, std::span<const EllipseRow> outline,
+                 const DiagonalExtras& downLeft, const DiagonalExtras& downRight, const TRect& near,
+                 std::vector<Span>& spans) {
   // A row whose runs on both sides lie further from the clip than the pen reaches paints
   // nothing in it. Leaving its discs and pieces out changes the sides' spans only outside
   // the clip (each span still holds the others' union), so the spans cut to the clip stay.
   const std::int64_t mirror = std::int64_t{box.Left} + box.Right, reach = std::int64_t{width} / 2 + 4;
   const auto meetsClip = [&](std::int64_t x0, std::int64_t x1) { return x0 - reach < near.Right && x1 + reach > near.Left; };
-  const auto paintsInClip = [&](std::size_t i) {
-    return meetsClip(left[i].start, left[i].end) || meetsClip(mirror - left[i].end, mirror - left[i].start);
+  const auto paints = [&](const EllipseRow& row) {
+    return meetsClip(row.outer, row.inner + 1) || meetsClip(mirror - row.inner - 1, mirror - row.outer);
   };
-  ChainCover<Value> leftCover(disc, near.Top, near.Bottom, box.Left), rightCover(disc, near.Top, near.Bottom, box.Left);
-  for (std::size_t i = 0; i < left.size(); ++i) {
-    if (paintsInClip(i)) leftCover.Add(outline[i].y, left[i].start, left[i].end);
+  // Only the rows from the first that paints to the last can paint, and only within the pen's
+  // reach of them: a huge box crossing the clip has few such rows among the many traced, and
+  // the rest are looked at no further.
+  std::size_t first = 0, last = outline.size();
+  while (first < outline.size() && !paints(outline[first])) ++first;
+  if (first == outline.size()) return;
+  while (!paints(outline[last - 1])) --last;
+  TRect rows = near;
+  rows.Top = static_cast<std::int32_t>(std::max<std::int64_t>(near.Top, outline[first].y - reach));
+  rows.Bottom = static_cast<std::int32_t>(std::min<std::int64_t>(near.Bottom, outline[last - 1].y + reach + 1));
+  if (rows.IsEmpty()) return;
+  // The rows that paint and the row after the last, which ends its step.
+  const std::span<const EllipseRow> part = outline.subspan(first, std::min(last + 1, outline.size()) - first);
+  std::vector<Run> left, right;
+  SidesOf(box, part, left, right);
+  const auto wanted = [&](std::size_t i) { return paints(part[i]); };
+  ChainCover<Value> leftCover(disc, rows.Top, rows.Bottom, box.Left), rightCover(disc, rows.Top, rows.Bottom, box.Left);
+  for (std::size_t i = 0; i < last - first; ++i) {
+    if (wanted(i)) leftCover.Add(part[i].y, left[i].start, left[i].end);
   }
   leftCover.MirrorInto(rightCover, mirror, width % 2 - 1);
   std::vector<Piece> strays;
-  WidenByDiagonalSteps(leftCover, outline, left, downLeft, downRight, paintsInClip, strays);
-  WidenByDiagonalSteps(rightCover, outline, right, downLeft, downRight, paintsInClip, strays);
+  WidenByDiagonalSteps(leftCover, part, left, downLeft, downRight, wanted, strays);
+  WidenByDiagonalSteps(rightCover, part, right, downLeft, downRight, wanted, strays);
   std::sort(strays.begin(), strays.end(), [](const Piece& a, const Piece& b) { return a.y < b.y; });
-  EmitSides(leftCover, rightCover, strays, near, spans);
+  EmitSides(leftCover, rightCover, strays, rows, spans);
 }
 
 // Each vertex of the outline polyline gets a disc and each diagonal segment a band; the
@@ -150,20 +177,15 @@ void StrokeOutline(const TRect& box, std::int32_t width, const std::vector<Ellip
   const std::int64_t dyFrom = near.Top - outline.back().y, dyTo = near.Bottom - outline.front().y;
   const Disc disc(width, dyFrom - 1, dyTo);
   const DiagonalExtras downLeft(width, -1, disc, dyFrom, dyTo), downRight(width, 1, disc, dyFrom, dyTo);
-  std::vector<Run> left, right;
-  left.reserve(outline.size());
-  right.reserve(outline.size());
-  for (const EllipseRow& row : outline) {
-    left.push_back({row.outer, row.inner + 1});
-    right.push_back({RightRunStart(box, row), RightEnd(box, row)});
-  }
-  if (IsOneChain(outline, left)) {
+  if (IsOneChain(outline)) {
     // Every column the sides reach lies within the box grown by the pen on each side.
     const bool small = std::int64_t{box.Right} - box.Left + 2 * std::int64_t{width} + 8 < (std::int64_t{1} << 30);
-    if (small) StrokeSides<std::int32_t>(box, width, disc, outline, left, right, downLeft, downRight, near, spans);
-    else StrokeSides<std::int64_t>(box, width, disc, outline, left, right, downLeft, downRight, near, spans);
+    if (small) StrokeSides<std::int32_t>(box, width, disc, outline, downLeft, downRight, near, spans);
+    else StrokeSides<std::int64_t>(box, width, disc, outline, downLeft, downRight, near, spans);
     return;
   }
+  std::vector<Run> left, right;
+  SidesOf(box, outline, left, right);
   RowSpans rows(near);
   ChainCover<std::int64_t> cover(disc, near.Top, near.Bottom);
   StrokeInRows(cover, outline, left, downLeft, downRight, rows);
