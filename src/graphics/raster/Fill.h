@@ -9,6 +9,14 @@
 
 namespace graphics::raster {
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define KRESBAR_WIDE_FILL 1
+// Whether the processor has AVX2 (found once, at start; false until then).
+extern const bool kWideFill;
+// Sets n >= 8 pixels from p to value with 32-byte stores: only where kWideFill holds.
+void FillPixelsWide(Pixel* p, std::ptrdiff_t n, Pixel value);
+#endif
+
 // Sets n pixels from p to value. Each way below was measured against the plain one, and is
 // kept for a gain of 10% or more on a row of the benchmarks:
 // - runs of 16 KB or more (whole rows at once; a whole picture is larger than a core's
@@ -24,7 +32,11 @@ namespace graphics::raster {
 // - other runs are written 16 bytes at a time with GCC and Clang. Where there is no wmemset
 //   (the Windows builds) that is 35-40% faster on rect_solid_pen1 and ellipse_solid_pen1 than
 //   std::fill_n (against GDI, gdi-bench), 18% on rect_solid_pen5; on Linux, for the runs
-//   under 64 pixels, 2-5%.
+//   under 64 pixels, 2-5%;
+// - where there is no wmemset, runs of 64 pixels or more are 32-byte stores (FillPixelsWide)
+//   if the processor has AVX2: against the 16-byte ones, gdi-bench ellipse_solid_pen1 0.210
+//   -> 0.186 of GDI, rect_solid_pen5 0.732 -> 0.690. (On Linux they are no faster than
+//   wmemset: ellipse_solid_pen1 3.3 us with them, 3.1 with wmemset.)
 inline void FillPixels(Pixel* p, std::ptrdiff_t n, Pixel value) {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
   if (n >= 4096) {
@@ -37,6 +49,11 @@ inline void FillPixels(Pixel* p, std::ptrdiff_t n, Pixel value) {
   static_assert(sizeof(wchar_t) == sizeof(Pixel));
   if (n >= 64) {
     std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(value), static_cast<std::size_t>(n));
+    return;
+  }
+#elif KRESBAR_WIDE_FILL
+  if (n >= 64 && kWideFill) {
+    FillPixelsWide(p, n, value);
     return;
   }
 #endif
