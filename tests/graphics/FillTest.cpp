@@ -4,6 +4,8 @@
 // beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "raster/Fill.h"
@@ -25,6 +27,27 @@ TEST(FillPixels, SetsExactlyTheRunWhateverItsLengthAndAlignment) {
     }
   }
 }
+
+#if KRESBAR_WIDE_FILL
+// The 32-byte stores that FillPixels takes for long runs where there is no wmemset (the
+// Windows builds), tried here directly: every length near the ends of its loops, at every
+// offset from a 32-byte boundary.
+TEST(FillPixels, WideStoresSetExactlyTheRun) {
+  if (!kWideFill) GTEST_SKIP() << "no AVX2 on this processor";
+  constexpr Pixel kOutside = 0x00EEEEEE, kValue = 0x00123456;
+  for (const std::ptrdiff_t n : {8, 9, 15, 16, 17, 24, 31, 32, 33, 40, 63, 64, 65, 95, 96, 97, 127, 128, 129, 300, 4095}) {
+    for (std::ptrdiff_t offset = 0; offset < 8; ++offset) {
+      alignas(32) static Pixel pixels[4096 + 24];
+      std::fill(std::begin(pixels), std::end(pixels), kOutside);
+      FillPixelsWide(pixels + 8 + offset, n, kValue);
+      for (std::ptrdiff_t i = 0; i < std::ssize(pixels); ++i) {
+        const bool inside = i >= 8 + offset && i < 8 + offset + n;
+        ASSERT_EQ(pixels[i], inside ? kValue : kOutside) << "run of " << n << " at offset " << offset << ", pixel " << i;
+      }
+    }
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace graphics::raster

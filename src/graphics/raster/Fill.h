@@ -9,6 +9,21 @@
 
 namespace graphics::raster {
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define KRESBAR_WIDE_FILL 1
+// Whether the processor has AVX2 (found once, at start; false until then).
+extern const bool kWideFill;
+// Sets n >= 8 pixels from p to value with 32-byte stores: only where kWideFill holds.
+void FillPixelsWide(Pixel* p, std::ptrdiff_t n, Pixel value);
+#endif
+
+// 16-byte vectors are single stores only where the processor is known to have SSE2 (every
+// x86-64); the 32-bit build is for any i686, where GCC copies such a vector through memory
+// with a string move per 16 bytes.
+#if defined(__GNUC__) && !(defined(__i386__) && !defined(__SSE2__))
+#define KRESBAR_QUAD_STORES 1
+#endif
+
 // Sets n pixels from p to value. Each way below was measured against the plain one, and is
 // kept for a gain of 10% or more on a row of the benchmarks:
 // - runs of 16 KB or more (whole rows at once; a whole picture is larger than a core's
@@ -24,7 +39,15 @@ namespace graphics::raster {
 // - other runs are written 16 bytes at a time with GCC and Clang. Where there is no wmemset
 //   (the Windows builds) that is 35-40% faster on rect_solid_pen1 and ellipse_solid_pen1 than
 //   std::fill_n (against GDI, gdi-bench), 18% on rect_solid_pen5; on Linux, for the runs
-//   under 64 pixels, 2-5%.
+//   under 64 pixels, 2-5%;
+// - where there is no wmemset, runs of 64 pixels or more are 32-byte stores (FillPixelsWide)
+//   if the processor has AVX2: against the 16-byte ones, gdi-bench ellipse_solid_pen1 0.210
+//   -> 0.186 of GDI, rect_solid_pen5 0.732 -> 0.690. (On Linux they are no faster than
+//   wmemset: ellipse_solid_pen1 3.3 us with them, 3.1 with wmemset.)
+// The 16-byte stores need SSE2 (KRESBAR_QUAD_STORES), which every x86-64 has. The 32-bit
+// build is for any i686, where GCC copies such a vector through memory, a string move per
+// 16 bytes: there the plain loop is the faster, gdi-bench rect_solid_pen5 1.56 -> 0.80
+// of GDI in that build.
 inline void FillPixels(Pixel* p, std::ptrdiff_t n, Pixel value) {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
   if (n >= 4096) {
@@ -39,8 +62,13 @@ inline void FillPixels(Pixel* p, std::ptrdiff_t n, Pixel value) {
     std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(value), static_cast<std::size_t>(n));
     return;
   }
+#elif KRESBAR_WIDE_FILL
+  if (n >= 64 && kWideFill) {
+    FillPixelsWide(p, n, value);
+    return;
+  }
 #endif
-#if defined(__GNUC__)
+#if KRESBAR_QUAD_STORES
   // Runs of 4 to 32 pixels: 16-byte stores from each end that may overlap, and none in
   // between for 8 or less: no loop to align and none for the last few pixels, whose
   // branches a row of varying lengths (an outline's runs) mispredicts.

@@ -1,6 +1,8 @@
 #include "raster/WidePen.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "raster/WideBand.h"
 #include "raster/WideDots.h"
@@ -40,9 +42,18 @@ void WideRectangleOutline(const TRect& box, std::int32_t width, const TRect& cli
                               {std::int64_t{box.Right} - 1, box.Top},
                               {std::int64_t{box.Right} - 1, std::int64_t{box.Bottom} - 1},
                               {box.Left, std::int64_t{box.Bottom} - 1}};
+  // The corners' discs are one disc, made once and kept whole, where that is no more rows
+  // than a corner's own disc could keep: the rows of the clip.
+  std::optional<Disc> disc;
+  if (width <= rows.Bottom() - rows.Top())
+    disc.emplace(width, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
   for (int i = 0; i < 4; ++i) {
     const Point64 p = corners[i], q = corners[(i + 1) % 4];
-    AddDisc(p, width, rows);
+    if (disc) {
+      AddDiscBlock(*disc, p.x, p.x, p.y, p.y + 1, rows);
+    } else {
+      AddDisc(p, width, rows);
+    }
     if (p.x != q.x || p.y != q.y) AddBand(p, q, width, rows);
   }
   rows.Emit(spans);

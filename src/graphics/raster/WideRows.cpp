@@ -8,22 +8,25 @@ namespace {
 
 using SpanRow = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
-// The emptied rows of the last shape on this thread, lent to the next one so that a wide
-// pen allocates no memory per row once the rows have grown (a RowSpans made while another
-// holds them starts with rows of its own).
-thread_local std::vector<SpanRow> spareRows;
-
 }  // namespace
+
+// The emptied lists of the last shape on this thread, lent to the next one (a RowSpans made
+// while another holds them starts with lists of its own).
+RowSpans::Lists& RowSpans::Spare() {
+  thread_local Lists spare;
+  return spare;
+}
 
 RowSpans::RowSpans(const TRect& clip)
     : clip_(clip.IsEmpty() ? TRect{} : clip), rowCount_(static_cast<std::size_t>(clip_.Height())) {
-  rows_.swap(spareRows);
-  if (rows_.size() < rowCount_) rows_.resize(rowCount_);
+  lists_.Swap(Spare());
+  if (lists_.rows.size() < rowCount_) lists_.rows.resize(rowCount_);
 }
 
 RowSpans::~RowSpans() {
-  for (std::size_t i = 0; i < rowCount_; ++i) rows_[i].clear();
-  if (rows_.size() > spareRows.size()) rows_.swap(spareRows);
+  for (std::size_t i = 0; i < rowCount_; ++i) lists_.rows[i].clear();
+  lists_.blocks.clear();
+  if (lists_.rows.size() > Spare().rows.size()) lists_.Swap(Spare());
 }
 
 // Each row keeps its union as a few sorted, disjoint spans, merged as pieces arrive: the
@@ -33,7 +36,7 @@ void RowSpans::Add(std::int64_t y, std::int64_t x0, std::int64_t x1) {
   x0 = std::max<std::int64_t>(x0, clip_.Left);
   x1 = std::min<std::int64_t>(x1, clip_.Right);
   if (x0 >= x1) return;
-  auto& row = rows_[static_cast<std::size_t>(y - clip_.Top)];
+  auto& row = lists_.rows[static_cast<std::size_t>(y - clip_.Top)];
   // The first span that ends at or after x0 may touch the new one; so may the ones after it.
   auto first = std::lower_bound(row.begin(), row.end(), x0, [](const auto& span, std::int64_t x) { return span.second < x; });
   auto last = first;
@@ -55,7 +58,7 @@ void RowSpans::AddBlock(std::int64_t y0, std::int64_t y1, std::int64_t x0, std::
   y1 = std::min<std::int64_t>(y1, clip_.Bottom);
   x0 = std::max<std::int64_t>(x0, clip_.Left);
   x1 = std::min<std::int64_t>(x1, clip_.Right);
-  if (y0 < y1 && x0 < x1) blocks_.push_back({y0, y1, {x0, x1}});
+  if (y0 < y1 && x0 < x1) lists_.blocks.push_back({y0, y1, {x0, x1}});
 }
 
 namespace {
@@ -87,31 +90,32 @@ void ReportUnion(const SpanRow& a, const SpanRow& b, Report report) {
 // Between two neighbouring edges of blocks every row lies in the same blocks: their union is
 // made once for those rows and merged into each row's own spans.
 void RowSpans::Emit(std::vector<Span>& spans) {
-  if (blocks_.empty()) {
+  if (lists_.blocks.empty()) {
     EmitRows(clip_.Top, clip_.Bottom, {}, spans);
     return;
   }
-  std::vector<std::int64_t> edges{clip_.Top, clip_.Bottom};
-  for (const Block& block : blocks_) {
+  std::vector<std::int64_t>& edges = lists_.edges;
+  edges.assign({clip_.Top, clip_.Bottom});
+  for (const Block& block : lists_.blocks) {
     edges.push_back(block.top);
     edges.push_back(block.bottom);
   }
   std::sort(edges.begin(), edges.end());
   edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-  std::sort(blocks_.begin(), blocks_.end(), [](const Block& a, const Block& b) { return a.span < b.span; });
-  Row united;
+  std::sort(lists_.blocks.begin(), lists_.blocks.end(), [](const Block& a, const Block& b) { return a.span < b.span; });
+  Row& united = lists_.united;
   for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
     UniteBlocksOn(edges[k], edges[k + 1], united);
     EmitRows(edges[k], edges[k + 1], united, spans);
   }
-  blocks_.clear();
+  lists_.blocks.clear();
 }
 
 // The union of the blocks on rows [top, bottom), which no block edge splits; the blocks are
 // in the order of their spans.
 void RowSpans::UniteBlocksOn(std::int64_t top, std::int64_t bottom, Row& united) const {
   united.clear();
-  for (const Block& block : blocks_) {
+  for (const Block& block : lists_.blocks) {
     if (block.top > top || block.bottom < bottom) continue;
     if (!united.empty() && block.span.first <= united.back().second) {
       united.back().second = std::max(united.back().second, block.span.second);
@@ -123,7 +127,7 @@ void RowSpans::UniteBlocksOn(std::int64_t top, std::int64_t bottom, Row& united)
 
 void RowSpans::EmitRows(std::int64_t top, std::int64_t bottom, const Row& blocks, std::vector<Span>& spans) {
   for (std::int64_t y = top; y < bottom; ++y) {
-    Row& row = rows_[static_cast<std::size_t>(y - clip_.Top)];
+    Row& row = lists_.rows[static_cast<std::size_t>(y - clip_.Top)];
     ReportUnion(row, blocks, [&](const Span64& span) {
       spans.push_back({static_cast<std::int32_t>(y), static_cast<std::int32_t>(span.first), static_cast<std::int32_t>(span.second)});
     });

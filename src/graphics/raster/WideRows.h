@@ -41,10 +41,25 @@ class RowSpans {
   void UniteBlocksOn(std::int64_t top, std::int64_t bottom, Row& united) const;
   void EmitRows(std::int64_t top, std::int64_t bottom, const Row& blocks, std::vector<Span>& spans);
 
+  // Everything that holds memory, lent from one shape on this thread to the next (see the
+  // constructor), so that a wide pen allocates nothing once its lists have grown.
+  struct Lists {
+    std::vector<Row> rows;  // may hold more rows than the clip; those past it stay empty
+    std::vector<Block> blocks;
+    std::vector<std::int64_t> edges;  // of the blocks, while they are reported
+    Row united;                       // the blocks' union between two edges
+    void Swap(Lists& other) {
+      rows.swap(other.rows);
+      blocks.swap(other.blocks);
+      edges.swap(other.edges);
+      united.swap(other.united);
+    }
+  };
+  static Lists& Spare();
+
   TRect clip_;
-  std::vector<Row> rows_;  // may hold more rows than the clip; those past it stay empty
   std::size_t rowCount_ = 0;
-  std::vector<Block> blocks_;
+  Lists lists_;
 };
 
 }  // namespace graphics::raster
