@@ -49,18 +49,14 @@ void AddBandParts(TRegion& region, TBox leftRuns, TBox otherRuns) {  // by value
   }
 }
 
-// A row's length along the outline, in half pixels: one row down, and the columns of its
-// runs, which lie on both sides of a shape (an outline's left and right runs, or one run
-// across its top), so half of them each.
+// The length of the outline, in half pixels: a row down for each of its rows (those from
+// the first span's to the last one's), and the columns of its runs, which lie on both sides
+// of a shape (an outline's left and right runs, or one run across its top), so half of them
+// each.
 std::int64_t OutlineLength(std::span<const Span> spans) {
-  std::int64_t length = 0;
-  std::int32_t row = spans.front().y - 1;
-  for (const Span& s : spans) {
-    if (s.y != row) length += 2;
-    length += std::int64_t{s.x1} - s.x0;
-    row = s.y;
-  }
-  return length;
+  std::int64_t columns = 0;
+  for (const Span& s : spans) columns += std::int64_t{s.x1} - s.x0;
+  return 2 * (std::int64_t{spans.back().y} - spans.front().y + 1) + columns;
 }
 
 }  // namespace
