@@ -81,6 +81,8 @@ void TBitmap::SetBase(const std::shared_ptr<Buffer>& base) {
   base_ = base;
   baseVersion_ = base ? base->version : 0;
   changedSinceBase_.Clear();
+  spansSinceBase_.clear();
+  spansKnown_ = true;
 }
 
 Pixel* TBitmap::Detach(const TRegion& changed, bool overwritesAll) {
@@ -95,7 +97,26 @@ Pixel* TBitmap::Detach(const TRegion& changed, bool overwritesAll) {
   ++buffer_->version;
   buffer_->blank = false;
   changedSinceBase_.Add(changed);
+  spansKnown_ = false;
   return buffer_->pixels.get();
+}
+
+// The spans of an outline: about a thousand for one as large as the picture. Beyond this
+// many (a freehand wide pen's strokes with no snapshot put back between) they are dropped
+// and the changed rectangles serve alone.
+constexpr std::size_t kMaxSpans = 4096;
+
+Pixel* TBitmap::BeginWrite(const TRegion& changed, std::span<const TSpan> spans) {
+  // Detach makes pixels it shares the base, with nothing written since.
+  const bool known = spansKnown_ || (buffer_ && buffer_.use_count() > 1);
+  Pixel* pixels = Detach(changed, false);
+  if (known && !base_.expired() && spansSinceBase_.size() + spans.size() <= kMaxSpans) {
+    spansSinceBase_.insert(spansSinceBase_.end(), spans.begin(), spans.end());
+    spansKnown_ = true;
+  } else {
+    spansSinceBase_.clear();
+  }
+  return pixels;
 }
 
 void TBitmap::CopyRect(const Buffer& source, const TRect& r, std::int64_t dx, std::int64_t dy) {
@@ -106,6 +127,25 @@ void TBitmap::CopyRect(const Buffer& source, const TRect& r, std::int64_t dx, st
   for (std::int32_t y = r.Top; y < r.Bottom; ++y) {
     const auto sourceY = static_cast<std::int32_t>(y - dy);
     std::memcpy(buffer_->Row(y) + r.Left, source.Row(sourceY) + sourceLeft, width * sizeof(Pixel));
+  }
+}
+
+// A span is a row of its own, most often a pixel or two of an outline's side: it costs about
+// what this many pixels of a rectangle's rows do (latency-bench, the clear ellipse).
+constexpr std::int64_t kPixelsPerSpan = 16;
+
+bool TBitmap::SpansCheaper(const TRegion& changed) const {
+  return spansKnown_ && static_cast<std::int64_t>(spansSinceBase_.size()) * kPixelsPerSpan < changed.Area();
+}
+
+void TBitmap::CopySpans(const Buffer& source, std::span<const TSpan> spans) {
+  const std::int32_t width = buffer_->width, height = buffer_->height;
+  for (const TSpan& s : spans) {
+    const std::int32_t x0 = std::max(s.x0, 0), x1 = std::min(s.x1, width);
+    if (s.y < 0 || s.y >= height || x0 >= x1) continue;
+    Pixel* __restrict to = buffer_->Row(s.y);
+    const Pixel* __restrict from = source.Row(s.y);
+    for (std::int32_t x = x0; x < x1; ++x) to[x] = from[x];  // mostly a few pixels: no call
   }
 }
 
@@ -122,12 +162,19 @@ TRegion TBitmap::CopyFrom(const TBitmap& source, std::int32_t x, std::int32_t y)
     // Both sides remember the pixels they were last identical to: when one side's base is
     // the other's current pixels, only the rectangles it changed since can differ.
     TRegion changed = bounds;
+    bool bySpans = false;
     if (base_.lock() == from && from->version == baseVersion_) {
       changed = changedSinceBase_.Intersected(bounds);
+      bySpans = SpansCheaper(changed);
     } else if (source.base_.lock() == buffer_ && buffer_->version == source.baseVersion_) {
       changed = source.changedSinceBase_.Intersected(bounds);
     }
-    if (!changed.IsEmpty()) {
+    if (bySpans) {
+      std::vector<TSpan> spans = std::move(spansSinceBase_);  // Detach may start a new base, which forgets them
+      Detach(changed, false);
+      CopySpans(*from, spans);
+      spansSinceBase_ = std::move(spans);  // its memory kept; SetBase empties it
+    } else if (!changed.IsEmpty()) {
       Detach(changed, changed.Count() == 1 && *changed.begin() == bounds);
       for (const TRect& r : changed) CopyRect(*from, r, 0, 0);
     }

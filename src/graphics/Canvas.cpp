@@ -46,6 +46,12 @@ class SpanTarget {
       : claim_(claim),
         parts_(parts.Intersected(claim)),
         px_{claim.IsEmpty() ? nullptr : bitmap.BeginWrite(parts_), bitmap.Width()} {}
+  // An outline that paints only spans: the bitmap remembers them, so that the snapshot put
+  // back over it copies them alone.
+  SpanTarget(TBitmap& bitmap, const TRect& claim, std::span<const raster::Span> spans)
+      : claim_(claim),
+        parts_(raster::CoverSpans(spans).Intersected(claim)),
+        px_{claim.IsEmpty() ? nullptr : bitmap.BeginWrite(parts_, spans), bitmap.Width()} {}
 
   void Row(const SpanPainter& painter, std::int64_t y, std::int64_t x0, std::int64_t x1) {
     Batch([&](const auto& row) { row(painter, y, x0, x1); });
@@ -171,7 +177,7 @@ TRect TCanvas::LineTo(std::int32_t x, std::int32_t y) {
     raster::WideLine(from, to, Pen.Width(), clip, spans);
     const TRect claim = Reach(raster::Normalized(from.X, from.Y, to.X, to.Y), Pen.Width(), clip);
     if (spans.empty() || claim.IsEmpty()) return {};
-    SpanTarget paint(target_, claim, raster::CoverSpans(spans));
+    SpanTarget paint(target_, claim, spans);
     paint.Spans(pen, spans);
     return Changed(paint.Changed());
   }
@@ -242,7 +248,7 @@ TRect TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
   }
   std::vector<raster::Span>& spans = GatheredSpans();
   raster::WideEllipseOutline(box, Pen.Width(), clip, spans);
-  SpanTarget paint(target_, claim, raster::CoverSpans(spans));
+  SpanTarget paint(target_, claim, spans);
   paint.Spans(pen, spans);
   return Changed(paint.Changed());
 }
@@ -259,7 +265,7 @@ TRegion TCanvas::DrawThinEllipse(const TRect& box, const TRect& claim, const ras
       spans.push_back(ToSpan(row.y, runs.left));
       if (runs.right.x0 < runs.right.x1) spans.push_back(ToSpan(row.y, runs.right));
     }
-    SpanTarget paint(target_, claim, raster::CoverSpans(spans));
+    SpanTarget paint(target_, claim, spans);
     paint.Spans(pen, spans);
     return paint.Changed();
   }

@@ -185,9 +185,9 @@ TEST(Bitmap, CopyFromItselfAtAnOffset) {
   EXPECT_EQ(b.PixelAt(3, 0), 3u);
 }
 
-// Three bitmaps and a plain model of their pixels; a long random sequence of writes,
-// snapshots and copies in every direction must keep them equal, and every CopyFrom must
-// report every pixel it changed.
+// Three bitmaps and a plain model of their pixels; a long random sequence of writes (of
+// rectangles, or of spans that the snapshot put back copies alone), snapshots and copies in
+// every direction must keep them equal, and every CopyFrom must report every pixel it changed.
 TEST(Bitmap, CopyFromEqualsFullCopyOverARandomSequence) {
   constexpr std::int32_t kW = 13, kH = 9;
   std::mt19937 random(2024);
@@ -200,7 +200,7 @@ TEST(Bitmap, CopyFromEqualsFullCopyOverARandomSequence) {
   const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
   for (int step = 0; step < 20000; ++step) {
     const int a = pick(3), b = pick(3);
-    switch (pick(5)) {
+    switch (pick(6)) {
       case 0:
       case 1: {  // a write into one to three random rectangles, claimed as one region
         TRegion parts;
@@ -214,6 +214,21 @@ TEST(Bitmap, CopyFromEqualsFullCopyOverARandomSequence) {
           for (int y = part.Top; y < part.Bottom; ++y)
             for (int x = part.Left; x < part.Right; ++x) p[y * kW + x] = model[a][y * kW + x] = value;
         }
+        break;
+      }
+      case 5: {  // a shape's spans, which may reach past the sides, and a box that holds them
+        std::vector<TSpan> spans;
+        TRect box;
+        for (int n = 1 + pick(4); n > 0; --n) {
+          const int y = pick(kH), x0 = pick(kW + 4) - 2, x1 = x0 + 1 + pick(5);
+          spans.push_back({y, x0, x1});
+          box = box.United(TRect{std::max(x0, 0), y, std::min(x1, kW), y + 1});
+        }
+        const TRegion parts = box;
+        const Pixel value = static_cast<Pixel>(random());
+        Pixel* p = bitmaps[a].BeginWrite(parts, spans);
+        for (const TSpan& s : spans)
+          for (int x = std::max(s.x0, 0); x < std::min(s.x1, kW); ++x) p[s.y * kW + x] = model[a][s.y * kW + x] = value;
         break;
       }
       case 2:  // a snapshot

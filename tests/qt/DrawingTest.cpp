@@ -111,6 +111,9 @@ class DrawingTest : public QObject {
         << "row ColorListBox2 2; drag TrackBar1 5 3; row ColorListBox1 14; click elipsa"
         << "brush 0x008000 0\npen 0xFFFFFF 4\npen 0xFFFFFF 3\npen 0xFFFF00 3\n" << Tool::Ellipse
         << QList<QPoint>{{10, 10}, {350, 300}, {607, 495}};
+    QTest::newRow("ellipse outline with the clear style as large as the area, dragged smaller and back")
+        << "row ColorListBox1 15; click clearr; click elipsa" << "pen 0xFFFFFF 1\nbrush 0 1\n" << Tool::Ellipse
+        << QList<QPoint>{{0, 0}, {608, 496}, {300, 200}, {600, 490}, {608, 496}, {590, 120}, {607, 495}};
     QTest::newRow("small rectangle outline with the clear style")
         << "row ColorListBox1 15; click clearr; click obdlznik" << "pen 0xFFFFFF 1\nbrush 0 1\n" << Tool::Rectangle
         << QList<QPoint>{{300, 200}, {304, 203}, {306, 205}};

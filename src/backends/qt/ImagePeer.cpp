@@ -133,9 +133,12 @@ void ImagePeer::CopyRows(const graphics::TBitmap& picture, const QRegion& parts,
 // a compositor that reads the alpha byte (Wayland's), a screenshot or a grab would take the
 // zero for transparent. Qt's own drawImage would copy the zero as it is.
 void ImagePeer::CopyOpaque(const graphics::TBitmap& picture, const QRect& r, uchar* to, qsizetype stride) {
-  const graphics::Pixel* from = picture.Bits() + static_cast<qsizetype>(r.top()) * picture.Width() + r.left();
+  // The picture's width read once: it is a call into the graphics library, which the loop
+  // would make for every row (an outline's parts are a thousand short rows).
+  const qsizetype pictureStride = picture.Width();
+  const graphics::Pixel* from = picture.Bits() + r.top() * pictureStride + r.left();
   const int width = r.width();
-  for (int y = r.top(); y <= r.bottom(); ++y, to += stride, from += picture.Width()) {
+  for (int y = r.top(); y <= r.bottom(); ++y, to += stride, from += pictureStride) {
     auto* __restrict row = reinterpret_cast<graphics::Pixel*>(to);
     const graphics::Pixel* __restrict source = from;
     for (int x = 0; x < width; ++x) row[x] = source[x] | kOpaque;

@@ -29,9 +29,18 @@ void JoinSpans(std::vector<Span>& spans) {
 // columns equal the band above it extends that band's rectangles. The result is the form a
 // region keeps (bands top to bottom, rectangles left to right, none touching), which
 // QRegion::setRects takes as it is.
+// The lists are kept between calls (one per thread), cleared each time: a move's union
+// otherwise paid a dozen allocations, a fifth of its time.
 QRegion UnionOf(const std::vector<QRect>& rects) {
-  std::vector<QRect> byTop;
-  std::vector<int> edges;
+  thread_local std::vector<QRect> byTop, out, active;
+  thread_local std::vector<int> edges;
+  thread_local std::vector<Span> spans, above;
+  byTop.clear();
+  edges.clear();
+  out.clear();
+  active.clear();
+  spans.clear();
+  above.clear();
   for (const QRect& r : rects) {
     if (r.isEmpty()) continue;
     byTop.push_back(r);
@@ -42,8 +51,6 @@ QRegion UnionOf(const std::vector<QRect>& rects) {
   std::sort(edges.begin(), edges.end());
   edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
-  std::vector<QRect> out, active;
-  std::vector<Span> spans, above;
   std::size_t next = 0, aboveFirst = 0;
   int aboveEnd = 0;
   for (std::size_t i = 0; i + 1 < edges.size(); ++i) {

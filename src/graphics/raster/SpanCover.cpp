@@ -1,6 +1,7 @@
 #include "raster/SpanCover.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace graphics::raster {
 namespace {
@@ -8,29 +9,25 @@ namespace {
 // How finely an outline or a line is cut. More parts hold fewer pixels, but each costs the
 // screen's repaint a rectangle of its own (merging it into the region to repaint, a copy);
 // at the program's size, sixteen bands or pieces balance the two (see the latency benchmark:
-// with eight the restore and the repaint copy too many pixels; with thirty-two the toolkit's
-// work on the region to repaint grows faster than the pixels saved).
+// with eight the restore and the repaint copy too many pixels; with twenty-four or thirty-two
+// the work on the region to repaint grows faster than the pixels saved).
 constexpr std::int64_t kBands = 16;  // each with the left runs and the others: 32 parts at most
 constexpr std::int64_t kLinePieces = 16;
 
 // The bounding box of the spans added, empty until one is. Spans come by row, top down. The
-// sides are separate values, not a TRect: the compiler keeps them in registers then, where
-// a rectangle's four sides went through a vector register and memory at every span.
+// sides are separate values, not a TRect, and each is a plain minimum or maximum, with no
+// branch: the compiler keeps them in registers then, where a rectangle's four sides went
+// through a vector register and memory at every span.
 struct TBox {
-  std::int32_t left = 0, top = 0, right = 0, bottom = 0;  // empty while right == left
-  void Add(std::int32_t y, std::int32_t x0, std::int32_t x1) {
-    if (x0 >= x1) return;
-    if (left == right) {
-      left = x0;
-      top = y;
-      right = x1;
-    } else {
-      left = std::min(left, x0);
-      right = std::max(right, x1);
-    }
+  std::int32_t left = std::numeric_limits<std::int32_t>::max(), top = std::numeric_limits<std::int32_t>::max();
+  std::int32_t right = std::numeric_limits<std::int32_t>::min(), bottom = 0;
+  void Add(std::int32_t y, std::int32_t x0, std::int32_t x1) {  // y at or below the rows added
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+    top = std::min(top, y);
     bottom = y + 1;
   }
-  TRect Rect() const { return left == right ? TRect{} : TRect{left, top, right, bottom}; }
+  TRect Rect() const { return left < right ? TRect{left, top, right, bottom} : TRect{}; }
 };
 
 // Whether two boxes overlap or touch side by side. (Not by growing one: a box may reach the
@@ -41,39 +38,56 @@ bool Meet(const TRect& a, const TRect& b) {
 }
 
 // A band's parts: its left runs and the others, one part where they meet (the top and
-// bottom of an outline, a line's band).
-void AddBandParts(TRegion& region, const TBox& leftRuns, const TBox& otherRuns) {
+// bottom of an outline, a line's band). Bands lie on rows of their own, so no part holds another.
+void AddBandParts(TRegion& region, TBox leftRuns, TBox otherRuns) {  // by value: the loop keeps them in registers
   const TRect left = leftRuns.Rect(), rest = otherRuns.Rect();
   if (Meet(left, rest)) {
-    region.Add(left.United(rest));
+    region.AddApart(left.United(rest));
   } else {
-    region.Add(left);
-    region.Add(rest);
+    region.AddApart(left);
+    region.AddApart(rest);
   }
+}
+
+// The length of the outline, in half pixels: a row down for each of its rows (those from
+// the first span's to the last one's), and the columns of its runs, which lie on both sides
+// of a shape (an outline's left and right runs, or one run across its top), so half of them
+// each.
+std::int64_t OutlineLength(std::span<const Span> spans) {
+  std::int64_t columns = 0;
+  for (const Span& s : spans) columns += std::int64_t{s.x1} - s.x0;
+  return 2 * (std::int64_t{spans.back().y} - spans.front().y + 1) + columns;
 }
 
 }  // namespace
 
+// The bands hold equal lengths of the outline rather than equal numbers of rows: where it
+// runs flat (an ellipse's top and bottom) a band of as many rows as at its sides would be a
+// wide box of the inside. A band is full once it holds its share, so there are kBands at
+// most, and it ends at the next row that is a multiple of 8: the moves of a drag draw nearly
+// the same outline one after the other, and the repaint of a move joins the old outline's
+// parts and the new one's, which stay few rectangles where their bands end on the same rows.
 TRegion CoverSpans(std::span<const Span> spans) {
   TRegion region;
   if (spans.empty()) return region;
-  const std::int64_t rows = std::int64_t{spans.back().y} - spans.front().y + 1;
-  const std::int64_t bandRows = (rows + kBands - 1) / kBands;
-  std::int64_t bandEnd = std::int64_t{spans.front().y} + bandRows;
+  const std::int64_t share = (OutlineLength(spans) + kBands - 1) / kBands;
+  std::int64_t length = 0;
   TBox left, rest;
   std::int32_t row = spans.front().y - 1;
   for (const Span& s : spans) {
-    if (s.y >= bandEnd) {
-      AddBandParts(region, left, rest);
-      left = {};
-      rest = {};
-      while (bandEnd <= s.y) bandEnd += bandRows;
-    }
     if (s.y != row) {
+      if (length >= share && (s.y & 7) == 0) {
+        AddBandParts(region, left, rest);
+        left = {};
+        rest = {};
+        length = 0;
+      }
       left.Add(s.y, s.x0, s.x1);
+      length += 2;
     } else {
       rest.Add(s.y, s.x0, s.x1);
     }
+    length += std::int64_t{s.x1} - s.x0;
     row = s.y;
   }
   AddBandParts(region, left, rest);

@@ -17,12 +17,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "graphics/Region.h"
+
 namespace graphics::raster {
 
 using SpanSink = std::function<void(std::int32_t y, std::int32_t x0, std::int32_t x1)>;
 
-struct Span {
-  std::int32_t y = 0, x0 = 0, x1 = 0;  // [x0, x1) on row y
-};
+using Span = graphics::TSpan;  // [x0, x1) on row y
 
 }  // namespace graphics::raster

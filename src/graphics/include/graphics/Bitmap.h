@@ -4,9 +4,12 @@
 // Assign shares the pixels; the first write to either side copies them (copy-on-write),
 // so taking a snapshot costs the same whatever the picture holds. A bitmap remembers the
 // pixels it last shared with another one and the rectangles it changed since: drawing that
-// other bitmap back at (0, 0) copies only those rectangles.
+// other bitmap back at (0, 0) copies only those rectangles, or, when every write since was a
+// shape's spans (an outline), only those spans.
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "graphics/Color.h"
 #include "graphics/Rect.h"
@@ -38,6 +41,9 @@ class TBitmap {
   // changed. Callers write only inside them, and they must lie inside BoundsRect().
   Pixel* BeginWrite(const TRect& r) { return Detach(TRegion(r), false); }
   Pixel* BeginWrite(const TRegion& changed) { return Detach(changed, false); }
+  // The same for a shape whose pixels all lie in spans (which may reach beyond BoundsRect();
+  // their pixels inside it count) and in the parts of changed.
+  Pixel* BeginWrite(const TRegion& changed, std::span<const TSpan> spans);
 
   // Copies source's pixels with source's (0, 0) at (x, y), opaquely; pixels whose source lies
   // outside source are left alone. Returns the rectangles of this bitmap that may have changed.
@@ -49,6 +55,9 @@ class TBitmap {
   // overwritten), records changed and returns the pixels.
   Pixel* Detach(const TRegion& changed, bool overwritesAll);
   void CopyRect(const Buffer& source, const TRect& r, std::int64_t dx, std::int64_t dy);
+  void CopySpans(const Buffer& source, std::span<const TSpan> spans);
+  // Whether putting the base back costs less by the spans than by the changed rectangles.
+  bool SpansCheaper(const TRegion& changed) const;
   void SetBase(const std::shared_ptr<Buffer>& base);
 
   std::shared_ptr<Buffer> buffer_;
@@ -56,6 +65,9 @@ class TBitmap {
   std::weak_ptr<Buffer> base_;
   std::uint64_t baseVersion_ = 0;
   TRegion changedSinceBase_;
+  // While spansKnown_, every pixel written since the base lies in these spans.
+  std::vector<TSpan> spansSinceBase_;
+  bool spansKnown_ = true;
 };
 
 }  // namespace graphics

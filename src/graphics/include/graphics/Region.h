@@ -12,6 +12,11 @@
 
 namespace graphics {
 
+// A run of pixels [x0, x1) on row y.
+struct TSpan {
+  std::int32_t y = 0, x0 = 0, x1 = 0;
+};
+
 class TRegion {
  public:
   static constexpr std::size_t kMaxParts = 32;
