@@ -75,8 +75,8 @@ class SlovakDialogsTest : public QObject {
     QTest::keyClick(&Control("zmaz"), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(texts.buttons, QStringList({"Uložiť", "Zrušiť"}));
     QCOMPARE(texts.labels.size(), 3);
-    for (const QString& english : {"Look in:", "File name:", "Files of type:"})
-      QVERIFY2(!texts.labels.contains(english), qPrintable(texts.labels.join(", ")));
+    for (const char* english : {"Look in:", "File name:", "Files of type:"})
+      QVERIFY2(!texts.labels.contains(QString::fromUtf8(english)), qPrintable(texts.labels.join(", ")));
   }
 
  private:
