@@ -22,6 +22,11 @@ inline const char* const kRecoveryUnreadable = "Obnovovací súbor sa nepodarilo
 class RecoveryKeeper {
  public:
   static constexpr int kWriteDelayMs = 1000;
+  // While the user draws, a copy is handed over about every kWriteDelayMs: after each copy
+  // the writer looks out for the next one for twice that, so that the hand-over need not
+  // wake it (a system call on the window's thread). The copy then starts being written at
+  // most everyMs after the hand-over; a stroke that starts in that while copies the pixels.
+  static constexpr Lookout kWriterLookout{.everyMs = 50, .forMs = 2 * kWriteDelayMs};
 
   // Takes this program's place in the folder; a folder that cannot hold a copy turns recovery
   // off, which is said once, at the first change.
@@ -59,7 +64,7 @@ class RecoveryKeeper {
   // Set by the writer thread once, after it wrote writeProblem_.
   std::atomic<bool> writeFailed_{false};
   std::string writeProblem_;
-  SerialWorker writer_;  // last: its thread ends before the members it uses
+  SerialWorker writer_{kWriterLookout};  // last: its thread ends before the members it uses
 };
 
 }  // namespace document
