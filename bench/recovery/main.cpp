@@ -113,9 +113,10 @@ void PrintDelayToDisk() {
   }
   window.document->MayClose();
   std::sort(ms.begin(), ms.end());
-  std::printf("Recovery copy on the disk after a step: the delay of %d ms, then %.1f / %.1f / %.1f ms "
-              "(min / median / max of 10: encode, write, flush, rename)\n\n",
-              document::RecoveryKeeper::kWriteDelayMs, ms.front(), ms[ms.size() / 2], ms.back());
+  std::printf("Recovery copy on the disk after a step: the delay of %d ms, up to %d ms until the writer "
+              "looks, then %.1f / %.1f / %.1f ms (min / median / max of 10: encode, write, flush, rename)\n\n",
+              document::RecoveryKeeper::kWriteDelayMs, document::RecoveryKeeper::kWriterLookout.everyMs, ms.front(),
+              ms[ms.size() / 2], ms.back());
   fs::remove_all(StateFolder());
 }
 

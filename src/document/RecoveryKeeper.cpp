@@ -1,5 +1,6 @@
 #include "document/RecoveryKeeper.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include "FilePath.h"
@@ -25,8 +26,8 @@ void RecoveryKeeper::StateChanged(bool changed) {
   platform_.CallLater(kWriteDelayMs, [this] { Flush(); });
 }
 
-// The writer gets the picture's pixels shared: the next stroke copies them only if it comes
-// while the copy is being written.
+// The writer gets the picture's pixels shared and the rectangles changed since the hand-over
+// it took last: the next stroke copies the pixels only if it comes before the writer is done.
 void RecoveryKeeper::Flush() {
   scheduled_ = false;
   if (!On()) return;
@@ -40,15 +41,37 @@ void RecoveryKeeper::Flush() {
     return;
   }
   written_ = true;
+  if (taken_.load(std::memory_order_acquire) == handedOver_) untaken_.Clear();
+  untaken_.Add(changedSinceHandover_);
+  changedSinceHandover_.Clear();
+  const std::uint64_t number = ++handedOver_;
   graphics::TBitmap shared;
   shared.Assign(picture_);
-  writer_.Submit([this, path, shared = std::move(shared)] {
-    const std::string problem = WriteWholeFile(path, EncodeBmp(shared));
-    if (!problem.empty() && !writeFailed_.load(std::memory_order_relaxed)) {
-      writeProblem_ = problem;
-      writeFailed_.store(true, std::memory_order_release);
-    }
+  writer_.Submit([this, path, shared = std::move(shared), changed = untaken_, number] {
+    taken_.store(number, std::memory_order_release);
+    WriteCopy(path, shared, changed);
   });
+}
+
+void RecoveryKeeper::WriteCopy(const std::string& path, const graphics::TBitmap& picture,
+                               const graphics::TRegion& changed) {
+  graphics::TRegion copied = changed.Intersected(picture.BoundsRect());
+  if (mirror_.Width() != picture.Width() || mirror_.Height() != picture.Height()) {
+    mirror_.SetSize(picture.Width(), picture.Height());
+    copied = mirror_.BoundsRect();
+  }
+  for (const graphics::TRect& r : copied) {
+    graphics::Pixel* pixels = mirror_.BeginWrite(r);
+    const auto width = static_cast<std::size_t>(r.Width());
+    for (std::int32_t y = r.Top; y < r.Bottom; ++y)
+      std::memcpy(pixels + std::size_t(y) * std::size_t(mirror_.Width()) + std::size_t(r.Left),
+                  picture.ScanLine(y) + r.Left, width * sizeof(graphics::Pixel));
+  }
+  const std::string problem = WriteWholeFile(path, EncodeBmp(mirror_));
+  if (!problem.empty() && !writeFailed_.load(std::memory_order_relaxed)) {
+    writeProblem_ = problem;
+    writeFailed_.store(true, std::memory_order_release);
+  }
 }
 
 void RecoveryKeeper::SayOnceIfOff() {

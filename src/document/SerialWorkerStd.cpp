@@ -1,3 +1,4 @@
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -7,18 +8,35 @@
 namespace document {
 
 struct SerialWorker::Thread {
+  explicit Thread(Lookout lookout) : lookout(lookout) {}
+  const Lookout lookout;
   std::mutex mutex;
   std::condition_variable wake;
   std::condition_variable idle;
   std::function<void()> waiting;
   bool running = false;
+  bool asleep = false;  // until woken: a job handed over must wake it
   bool stopping = false;
   std::thread thread{[this] { Loop(); }};
 
+  // Looks for a job every lookout.everyMs until the lookout is over, then sleeps.
+  void AwaitJob(std::unique_lock<std::mutex>& lock, std::chrono::steady_clock::time_point lookUntil) {
+    while (!waiting && !stopping) {
+      if (std::chrono::steady_clock::now() < lookUntil) {
+        wake.wait_for(lock, std::chrono::milliseconds(lookout.everyMs));
+      } else {
+        asleep = true;
+        wake.wait(lock);
+        asleep = false;
+      }
+    }
+  }
+
   void Loop() {
     std::unique_lock lock(mutex);
+    auto lookUntil = std::chrono::steady_clock::now();
     for (;;) {
-      wake.wait(lock, [this] { return waiting || stopping; });
+      AwaitJob(lock, lookUntil);
       if (!waiting) return;
       std::function<void()> job = std::move(waiting);
       waiting = nullptr;
@@ -29,11 +47,12 @@ struct SerialWorker::Thread {
       lock.lock();
       running = false;
       idle.notify_all();
+      lookUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(lookout.forMs);
     }
   }
 };
 
-SerialWorker::SerialWorker() : thread_(std::make_unique<Thread>()) {}
+SerialWorker::SerialWorker(Lookout lookout) : thread_(std::make_unique<Thread>(lookout)) {}
 
 SerialWorker::~SerialWorker() {
   Wait();
@@ -46,15 +65,18 @@ SerialWorker::~SerialWorker() {
 }
 
 void SerialWorker::Submit(std::function<void()> job) {
+  bool asleep = false;
   {
     std::lock_guard lock(thread_->mutex);
     thread_->waiting = std::move(job);
+    asleep = thread_->asleep;
   }
-  thread_->wake.notify_all();
+  if (asleep) thread_->wake.notify_all();
 }
 
 void SerialWorker::Wait() {
   std::unique_lock lock(thread_->mutex);
+  if (thread_->waiting) thread_->wake.notify_all();
   thread_->idle.wait(lock, [this] { return !thread_->waiting && !thread_->running; });
 }
 

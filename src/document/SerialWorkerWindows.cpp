@@ -7,11 +7,14 @@
 namespace document {
 
 struct SerialWorker::Thread {
+  explicit Thread(Lookout lookout) : lookout(lookout) {}
+  const Lookout lookout;
   SRWLOCK lock = SRWLOCK_INIT;
   CONDITION_VARIABLE wake = CONDITION_VARIABLE_INIT;
   CONDITION_VARIABLE idle = CONDITION_VARIABLE_INIT;
   std::function<void()> waiting;
   bool running = false;
+  bool asleep = false;  // until woken: a job handed over must wake it
   bool stopping = false;
   HANDLE handle = nullptr;
 
@@ -20,10 +23,24 @@ struct SerialWorker::Thread {
     return 0;
   }
 
+  // Looks for a job every lookout.everyMs until the lookout is over, then sleeps.
+  void AwaitJob(ULONGLONG lookUntil) {
+    while (!waiting && !stopping) {
+      if (GetTickCount64() < lookUntil) {
+        SleepConditionVariableSRW(&wake, &lock, static_cast<DWORD>(lookout.everyMs), 0);
+      } else {
+        asleep = true;
+        SleepConditionVariableSRW(&wake, &lock, INFINITE, 0);
+        asleep = false;
+      }
+    }
+  }
+
   void Loop() {
     AcquireSRWLockExclusive(&lock);
+    ULONGLONG lookUntil = GetTickCount64();
     for (;;) {
-      while (!waiting && !stopping) SleepConditionVariableSRW(&wake, &lock, INFINITE, 0);
+      AwaitJob(lookUntil);
       if (!waiting) break;
       std::function<void()> job = std::move(waiting);
       waiting = nullptr;
@@ -34,12 +51,13 @@ struct SerialWorker::Thread {
       AcquireSRWLockExclusive(&lock);
       running = false;
       WakeAllConditionVariable(&idle);
+      lookUntil = GetTickCount64() + static_cast<ULONGLONG>(lookout.forMs);
     }
     ReleaseSRWLockExclusive(&lock);
   }
 };
 
-SerialWorker::SerialWorker() : thread_(std::make_unique<Thread>()) {
+SerialWorker::SerialWorker(Lookout lookout) : thread_(std::make_unique<Thread>(lookout)) {
   thread_->handle = CreateThread(nullptr, 0, Thread::Start, thread_.get(), 0, nullptr);
 }
 
@@ -62,12 +80,14 @@ void SerialWorker::Submit(std::function<void()> job) {
   }
   AcquireSRWLockExclusive(&thread_->lock);
   thread_->waiting = std::move(job);
+  const bool asleep = thread_->asleep;
   ReleaseSRWLockExclusive(&thread_->lock);
-  WakeAllConditionVariable(&thread_->wake);
+  if (asleep) WakeAllConditionVariable(&thread_->wake);
 }
 
 void SerialWorker::Wait() {
   AcquireSRWLockExclusive(&thread_->lock);
+  if (thread_->waiting) WakeAllConditionVariable(&thread_->wake);
   while (thread_->waiting || thread_->running) SleepConditionVariableSRW(&thread_->idle, &thread_->lock, INFINITE, 0);
   ReleaseSRWLockExclusive(&thread_->lock);
 }

@@ -14,6 +14,11 @@ WindowDocument::WindowDocument(ui::TImage& area, ui::TButton& clearButton, Platf
       commands_(recorder_, platform),
       recovery_(area.Canvas().Bitmap(), platform, recoveryFolder) {
   commands_.OnStateChange = [this] { StateChanged(); };
+  graphics::TCanvas& canvas = area.Canvas();
+  canvas.OnChange = [this, before = canvas.OnChange](const graphics::TRect& r) {
+    if (before) before(r);
+    recovery_.NoteChange(r);
+  };
 }
 
 void WindowDocument::Started() {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "ScriptedPlatform.h"
@@ -77,6 +78,35 @@ TEST_F(Recovery, TheCopyFollowsTheChangedPictureUntilANormalEnd) {
   EXPECT_TRUE(CopyShowsUp(state, program.h.Picture()));
   EXPECT_TRUE(program.document.MayClose());
   EXPECT_TRUE(CopiesIn(state).empty()) << "a normal end removes the copy";
+}
+
+// The writer reads only what changed since its last copy: after changes of every kind, each
+// copy still holds the whole picture, also when a hand-over replaces one still waiting.
+TEST_F(Recovery, EachCopyHoldsThePictureWhateverChangedIt) {
+  Program program(state);
+  auto play = [&program](const char* script) { return [&program, script] { program.h.Play(script); }; };
+  auto run = [&program](Command command) { return [&program, command] { program.document.Commands().Run(command); }; };
+  const struct {
+    const char* what;
+    std::vector<std::function<void()>> changes;  // a hand-over after each
+  } steps[] = {
+      {"a rectangle", {play(kDrag), run(Command::Copy)}},
+      {"a pen stroke", {play("click pero\ndown left 300 300\nmove 350 320\nmove 400 200\nup left 400 200")}},
+      {"a line and an ellipse handed over at once",
+       {play("click Ciara\ndown left 10 400\nmove 500 20\nup left 500 20"),
+        play("click elipsa\ndown left 100 100\nmove 250 300\nup left 250 300")}},
+      {"an undo", {run(Command::Undo)}},
+      {"a redo", {run(Command::Redo)}},
+      {"clearing", {play("click zmaz")}},
+      {"a paste of the rectangle", {run(Command::Paste)}},
+  };
+  for (const auto& step : steps) {
+    for (const auto& change : step.changes) {
+      change();
+      program.platform.RunTimers();
+    }
+    EXPECT_TRUE(CopyShowsUp(state, program.h.Picture())) << "after " << step.what;
+  }
 }
 
 TEST_F(Recovery, ALeftCopyIsOfferedBackAsAChangedPictureWithoutAName) {

@@ -4,13 +4,19 @@
 // which writes it as a bitmap file to a temporary file, flushes it to the disk and renames it
 // over the copy: whatever moment the program dies at, the last complete copy stays. The window's
 // thread only shares the picture's pixels (no copy) and waits for nothing.
+//
+// The writer keeps a picture of its own, which it brings up to date from the shared pixels in
+// the rectangles changed since (the canvas reports each), and writes that: it reads only what
+// changed. Pixels that another core read come back slower to the core that draws next.
 #include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "document/PlatformServices.h"
 #include "document/RecoveryFolder.h"
 #include "document/SerialWorker.h"
+#include "graphics/Region.h"
 
 namespace document {
 
@@ -22,6 +28,11 @@ inline const char* const kRecoveryUnreadable = "Obnovovací súbor sa nepodarilo
 class RecoveryKeeper {
  public:
   static constexpr int kWriteDelayMs = 1000;
+  // While the user draws, a copy is handed over about every kWriteDelayMs: after each copy
+  // the writer looks out for the next one for twice that, so that the hand-over need not
+  // wake it (a system call on the window's thread). The copy then starts being written at
+  // most everyMs after the hand-over; a stroke that starts in that while copies the pixels.
+  static constexpr Lookout kWriterLookout{.everyMs = 50, .forMs = 2 * kWriteDelayMs};
 
   // Takes this program's place in the folder; a folder that cannot hold a copy turns recovery
   // off, which is said once, at the first change.
@@ -30,6 +41,11 @@ class RecoveryKeeper {
   // The picture's state may have changed: a changed picture is written, an unchanged one's
   // copy removed, once the delay is over.
   void StateChanged(bool changed);
+
+  // The picture's pixels in r changed (every change must be told, as the canvas does).
+  void NoteChange(const graphics::TRect& r) {
+    if (On()) changedSinceHandover_.Add(r);
+  }
 
   // The program ends normally (saved, discarded or unchanged): the copy goes.
   void EndNormally();
@@ -46,6 +62,8 @@ class RecoveryKeeper {
  private:
   void Flush();
   void SayOnceIfOff();
+  // On the writer's thread: brings mirror_ up to picture in changed and writes it to path.
+  void WriteCopy(const std::string& path, const graphics::TBitmap& picture, const graphics::TRegion& changed);
 
   const graphics::TBitmap& picture_;
   PlatformServices& platform_;
@@ -56,10 +74,18 @@ class RecoveryKeeper {
   bool scheduled_ = false;
   bool changed_ = false;
   bool written_ = false;  // a copy of this program's is on the disk
+  graphics::TRegion changedSinceHandover_;
   // Set by the writer thread once, after it wrote writeProblem_.
   std::atomic<bool> writeFailed_{false};
   std::string writeProblem_;
-  SerialWorker writer_;  // last: its thread ends before the members it uses
+  // What the hand-overs the writer may not have taken yet changed (one that replaces a
+  // waiting one must bring its rectangles along): a hand-over's number is in taken_ once
+  // the writer has it.
+  graphics::TRegion untaken_;
+  std::uint64_t handedOver_ = 0;
+  std::atomic<std::uint64_t> taken_{0};
+  graphics::TBitmap mirror_;  // the writer's own: the pixels it wrote last
+  SerialWorker writer_{kWriterLookout};  // last: its thread ends before the members it uses
 };
 
 }  // namespace document
