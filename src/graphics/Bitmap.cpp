@@ -3,6 +3,7 @@
 #include "PixelMemory.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -93,6 +94,11 @@ Pixel* TBitmap::Detach(const TRegion& changed, bool overwritesAll) {
     std::shared_ptr<Buffer> shared = std::move(buffer_);
     buffer_ = overwritesAll ? std::make_shared<Buffer>(shared->width, shared->height) : Buffer::CopyOf(*shared);
     SetBase(shared);
+  } else {
+    // The last other owner (the recovery writer's thread, say) may have read these pixels
+    // just before it let them go: use_count() is a plain read, so order our writes after
+    // its reads.
+    std::atomic_thread_fence(std::memory_order_acquire);
   }
   ++buffer_->version;
   buffer_->blank = false;
