@@ -54,15 +54,17 @@ void QtBackend::Shutdown() {
 
 void QtBackend::Initialize() {
   if (!QApplication::instance()) CreateApplication();
-  InstallToolkitTranslations();  // without them (not installed) Qt's own texts stay English
-  // The application's icon is the one of every window without its own: the main window and
-  // the exception report's box. It is read once the event loop runs, after the window is
-  // shown: reading it starts Qt's image format plugins (a scan of their folder), which
-  // would otherwise delay the window.
-  QTimer::singleShot(0, QApplication::instance(), [] { SetApplicationIcon(); });
+  // What only the windows to come need waits for the event loop, after the main window is
+  // shown: the icon, whose reading starts Qt's image format plugins (a scan of their
+  // folder), and Qt's own texts, which only its dialogs and message boxes show.
+  QTimer::singleShot(0, QApplication::instance(), [] { CompleteToolkit(); });
 }
 
-void QtBackend::SetApplicationIcon() {
+void QtBackend::CompleteToolkit() {
+  static const bool translated = InstallToolkitTranslations();  // else Qt's own texts stay English
+  (void)translated;
+  // The application's icon is the one of every window without its own: the main window and
+  // the exception report's box.
   if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
 }
 
@@ -111,7 +113,7 @@ void QtBackend::Quit() { QApplication::quit(); }
 
 bool QtBackend::ShowException(ExceptionReport kind, const std::string& message) {
   const bool fatal = kind == ExceptionReport::Fatal;
-  SetApplicationIcon();  // a report before the event loop ran
+  CompleteToolkit();  // a report before the event loop ran
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
                   QString::fromStdString(ExceptionReportText(kind, message)),
                   fatal ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No);
