@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "DisplayCheck.h"
 #include "FontConfigPreload.h"
 #include "FormWindow.h"
@@ -33,6 +37,17 @@ void EndIfLoopRunning() {
   if (!loopRunning) return;
   std::fflush(stdout);
   std::_Exit(1);
+}
+
+// Every thread allocates from the main thread's heap. By default glibc gives each new thread
+// an arena of its own, and the font configuration read on another thread (a few hundred
+// KiB, kept for the program's life) would leave its arena's unused pages resident beside the
+// heap. The program's other threads (Qt's event reader, D-Bus, the recovery writer) allocate
+// little, so one lock costs nothing that shows.
+void ShareOneMallocArena() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 }  // namespace
@@ -77,6 +92,7 @@ void QtBackend::CreateApplication() {
   QApplication::setApplicationName("kresbar");
   QApplication::setDesktopFileName("kresbar");
   BeginStartMessages();
+  ShareOneMallocArena();
   {
     const FontConfigPreload fonts;  // read on another core while Qt connects to the display
     application_ = std::make_unique<QApplication>(argc_, argv_.data());
