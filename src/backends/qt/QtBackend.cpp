@@ -84,6 +84,11 @@ void QtBackend::CompleteToolkit() {
 }
 
 void QtBackend::CreateApplication() {
+  ShareOneMallocArena();
+  // Read on another core from here on, while the display is checked and Qt loads its
+  // platform plugin and connects: started later, the read would still be going on when
+  // the plugin loads, and the two would slow each other the more.
+  const FontConfigPreload fonts;
   const DisplayCheck display = CheckDisplay(arguments_);
   if (!display.available) throw BackendError(display.problem);
   // A model pixel is k device pixels, k whole, whatever way the desktop states its density.
@@ -92,11 +97,7 @@ void QtBackend::CreateApplication() {
   QApplication::setApplicationName("kresbar");
   QApplication::setDesktopFileName("kresbar");
   BeginStartMessages();
-  ShareOneMallocArena();
-  {
-    const FontConfigPreload fonts;  // read on another core while Qt connects to the display
-    application_ = std::make_unique<QApplication>(argc_, argv_.data());
-  }
+  application_ = std::make_unique<QApplication>(argc_, argv_.data());
   EndStartMessages();
 }
 
