@@ -1,6 +1,6 @@
 #include "ui/Application.h"
 
-#include <iostream>
+#include <cstdio>
 
 #include "graphics/Color.h"
 #include "ui/Exceptions.h"
@@ -12,6 +12,12 @@ bool RequireDerivedFormResource = false;
 
 namespace {
 TApplication theApplication;
+
+// On standard error without the C++ streams, whose set-up every start would pay for.
+void PrintLine(const std::string& message) {
+  std::fwrite(message.data(), 1, message.size(), stderr);
+  std::fputc('\n', stderr);
+}
 }  // namespace
 
 TApplication* Application = &theApplication;
@@ -52,7 +58,7 @@ void TApplication::Terminate() {
 void TApplication::HandleException(std::exception_ptr error) {
   std::string message = ExceptionMessage(error);
   if (!backend_) {
-    std::cerr << message << '\n';
+    PrintLine(message);
     return;
   }
   if (!backend_->ShowException(ExceptionReport::GoOnOrEnd, message)) Terminate();
@@ -64,7 +70,7 @@ void TApplication::ReportFatal(std::exception_ptr error) {
   if (backend_) {
     backend_->ShowException(ExceptionReport::Fatal, message);
   } else {
-    std::cerr << message << '\n';
+    PrintLine(message);
   }
   Terminate();
 }

@@ -2,8 +2,8 @@
 // Reads the machine's font configuration on another thread while the caller goes on. The
 // toolkit reads it on the main thread at the first text it measures (a parse of every
 // configuration file, several milliseconds), which lies on the way to the window being shown;
-// read during the application object's connection to the display, it costs the main thread
-// nothing. The toolkit's own read then finds it done.
+// read during the application object's connection to the display, on a core other than the
+// caller's, it costs the main thread nothing. The toolkit's own read then finds it done.
 #include <thread>
 
 namespace ui::qt {

@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "DisplayCheck.h"
 #include "FontConfigPreload.h"
 #include "FormWindow.h"
@@ -35,6 +39,17 @@ void EndIfLoopRunning() {
   std::_Exit(1);
 }
 
+// Every thread allocates from the main thread's heap. By default glibc gives each new thread
+// an arena of its own, and the font configuration read on another thread (a few hundred
+// KiB, kept for the program's life) would leave its arena's unused pages resident beside the
+// heap. The program's other threads (Qt's event reader, D-Bus, the recovery writer) allocate
+// little, so one lock costs nothing that shows.
+void ShareOneMallocArena() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace
 
 QtBackend::QtBackend(std::vector<std::string> toolkitArguments) : arguments_{"kresbar"} {
@@ -54,19 +69,26 @@ void QtBackend::Shutdown() {
 
 void QtBackend::Initialize() {
   if (!QApplication::instance()) CreateApplication();
-  InstallToolkitTranslations();  // without them (not installed) Qt's own texts stay English
-  // The application's icon is the one of every window without its own: the main window and
-  // the exception report's box. It is read once the event loop runs, after the window is
-  // shown: reading it starts Qt's image format plugins (a scan of their folder), which
-  // would otherwise delay the window.
-  QTimer::singleShot(0, QApplication::instance(), [] { SetApplicationIcon(); });
+  // What only the windows to come need waits for the event loop, after the main window is
+  // shown: the icon, whose reading starts Qt's image format plugins (a scan of their
+  // folder), and Qt's own texts, which only its dialogs and message boxes show.
+  QTimer::singleShot(0, QApplication::instance(), [] { CompleteToolkit(); });
 }
 
-void QtBackend::SetApplicationIcon() {
+void QtBackend::CompleteToolkit() {
+  static const bool translated = InstallToolkitTranslations();  // else Qt's own texts stay English
+  (void)translated;
+  // The application's icon is the one of every window without its own: the main window and
+  // the exception report's box.
   if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
 }
 
 void QtBackend::CreateApplication() {
+  ShareOneMallocArena();
+  // Read on another core from here on, while the display is checked and Qt loads its
+  // platform plugin and connects: started later, the read would still be going on when
+  // the plugin loads, and the two would slow each other the more.
+  const FontConfigPreload fonts;
   const DisplayCheck display = CheckDisplay(arguments_);
   if (!display.available) throw BackendError(display.problem);
   // A model pixel is k device pixels, k whole, whatever way the desktop states its density.
@@ -75,10 +97,7 @@ void QtBackend::CreateApplication() {
   QApplication::setApplicationName("kresbar");
   QApplication::setDesktopFileName("kresbar");
   BeginStartMessages();
-  {
-    const FontConfigPreload fonts;  // read on another core while Qt connects to the display
-    application_ = std::make_unique<QApplication>(argc_, argv_.data());
-  }
+  application_ = std::make_unique<QApplication>(argc_, argv_.data());
   EndStartMessages();
 }
 
@@ -111,7 +130,7 @@ void QtBackend::Quit() { QApplication::quit(); }
 
 bool QtBackend::ShowException(ExceptionReport kind, const std::string& message) {
   const bool fatal = kind == ExceptionReport::Fatal;
-  SetApplicationIcon();  // a report before the event loop ran
+  CompleteToolkit();  // a report before the event loop ran
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
                   QString::fromStdString(ExceptionReportText(kind, message)),
                   fatal ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No);

@@ -62,8 +62,14 @@ class QtWindowCommands final : public WindowCommands, public QObject {
       if (!session.allowsInteraction() || !document_.MayClose()) session.cancel();
       session.release();
     });
-    QTimer::singleShot(0, this, [this] { document_.Started(); });
-    Refresh();
+    // The actions' states wait for the event loop, after the window is shown: asking whether
+    // the clipboard holds an image is a round trip to the display and starts Qt's image
+    // format plugins (1.8 ms). No key reaches an action before then.
+    QTimer::singleShot(0, this, [this] {
+      Refresh();
+      document_.Started();
+    });
+    ShowTitle();
   }
 
   PictureCommands& Commands() override { return document_.Commands(); }
@@ -99,7 +105,11 @@ class QtWindowCommands final : public WindowCommands, public QObject {
   void Refresh() {
     PictureCommands& commands = document_.Commands();
     for (const auto& [command, action] : actions_) action->setEnabled(commands.Available(command));
-    const std::string title = commands.Title();
+    ShowTitle();
+  }
+
+  void ShowTitle() {
+    const std::string title = document_.Commands().Title();
     if (form_.Caption() != title) form_.SetCaption(title);
   }
 

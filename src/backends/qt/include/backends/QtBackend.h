@@ -42,7 +42,8 @@ class QtBackend final : public Backend {
 
  private:
   void CreateApplication();
-  static void SetApplicationIcon();  // once: the program's icon for every window
+  // Once: the program's icon for every window and Qt's own texts in Slovak.
+  static void CompleteToolkit();
 
   // Qt keeps argc and argv and reads them as long as its application object lives.
   std::vector<std::string> arguments_;
