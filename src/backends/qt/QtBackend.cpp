@@ -85,14 +85,14 @@ void QtBackend::CompleteToolkit() {
 
 void QtBackend::CreateApplication() {
   ShareOneMallocArena();
-  // Read on another core from here on, while the display is checked and Qt loads its
-  // platform plugin and connects: started later, the read would still be going on when
-  // the plugin loads, and the two would slow each other the more.
-  const FontConfigPreload fonts;
   const DisplayCheck display = CheckDisplay(arguments_);
   if (!display.available) throw BackendError(display.problem);
   // A model pixel is k device pixels, k whole, whatever way the desktop states its density.
   ApplyScreenDensity(arguments_);
+  // Read on another core from here on, while Qt loads its platform plugin and connects. Not
+  // earlier: the density is told to Qt through the environment, and a variable added while
+  // the read looks one up can move the environment's list away under it (a start crashed so).
+  const FontConfigPreload fonts;
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QApplication::setApplicationName("kresbar");
   QApplication::setDesktopFileName("kresbar");
