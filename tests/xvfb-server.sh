@@ -14,6 +14,8 @@
 # end.
 # start_program_window PROGRAM WORKDIR: the Linux program on a server of its own, its window
 # shown; sets program_pid and window (below).
+# settled_screenshot FILE [SECONDS]: the whole screen as PNG in FILE once two screenshots
+# 0.2 s apart are alike, waiting at most SECONDS (10) for that.
 # begin_test WORKDIR: WORKDIR made anew and its absolute path in $work, a private runtime folder
 # for the desktop's programs, the window's places (window-places.sh), and an EXIT trap that
 # ends the program $program_pid and the server.
@@ -35,6 +37,10 @@ begin_test() {
 # A server given -displayfd tries the numbers' sockets before it takes a number's lock, and in
 # parallel runs a program has found its display's socket gone: so the number is chosen here,
 # where the lock comes first, from a random one on; the server is ours once the lock names it.
+# -noreset: by default the server starts over each time its last client leaves, and a client
+# that connects meanwhile is refused. The readiness check here, and the program's own check of
+# the display, each leave right before the next connects; under load the program's toolkit
+# found the server starting over ("could not connect to display").
 start_xvfb() {
   local work=$1 size=${2:-1600x1000x24} first=$((100 + RANDOM % 400)) n
   mkdir -p "$work"
@@ -43,7 +49,7 @@ start_xvfb() {
   export XDG_STATE_HOME="$work/state"
   for n in $(seq "$first" 499) $(seq 100 "$((first - 1))"); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "$size" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "$size" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
       kill -0 "$xvfb_pid" 2>/dev/null || break  # another server took the number first
@@ -58,6 +64,20 @@ start_xvfb() {
   done
   echo "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")" >&2
   return 1
+}
+
+# A fixed pause before a screenshot was too short on a loaded machine: a window still
+# painting its controls was taken.
+settled_screenshot() {
+  local file=$1 tries=$((${2:-10} * 5)) before="$1.before.png"
+  import -window root "$before"
+  for _ in $(seq "$tries"); do
+    sleep 0.2
+    import -window root "$file"
+    [ "$(compare -metric AE "$before" "$file" null: 2>&1)" = 0 ] && break
+    mv "$file" "$before"
+  done
+  if [ -f "$file" ]; then rm -f "$before"; else mv "$before" "$file"; fi
 }
 
 stop_xvfb() {

@@ -11,13 +11,13 @@ program=$1 work=$2
 rm -rf "$work"
 mkdir -p "$work"
 . "$(dirname "$0")/../xvfb-server.sh"
-program_pid="" keeper_pid=""
-cleanup() { stop_process "$program_pid"; stop_process "$keeper_pid"; stop_xvfb; }
+program_pid=""
+cleanup() { stop_process "$program_pid"; stop_xvfb; }
 trap cleanup EXIT
 start_xvfb "$work" 3200x1500x24 || exit 1
-# The server forgets its resources when its last client leaves: one stays connected.
-xprop -root -spy >/dev/null 2>&1 &
-keeper_pid=$!
+# The pointer on no window: with no window manager, a window mapped under it takes the focus
+# some time after it shows, and an active window draws its sliders' ticks in another colour.
+xdotool mousemove 0 0
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
@@ -34,10 +34,9 @@ start() {
   env "$@" "$program" >"$work/$name.log" 2>&1 &
   program_pid=$!
   window=$(find_window '^PelunkaKresli$') || { fail "$name: no window: $(head -c 300 "$work/$name.log")"; return 1; }
-  sleep 1
+  settled_screenshot "$work/screen.png"
   geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}')
-  import -window root "$work/screen.png"
   convert "$work/screen.png" -crop "$geometry" +repage "$work/$name.png"
 }
 stop() { stop_process "$program_pid"; program_pid=""; }
@@ -78,8 +77,8 @@ click $((window_x + 2 * 40)) $((window_y + 2 * 40)); xdotool key Home; for _ in 
 click $((window_x + 2 * 200)) $((window_y + 2 * 160))   # Ciara
 xdotool mousemove $((image_x + 201)) $((image_y + 161)) mousedown 1; sleep 0.2
 xdotool mousemove $((image_x + 211)) $((image_y + 161)); sleep 0.1
-xdotool mousemove $((image_x + 221)) $((image_y + 161)) mouseup 1; sleep 0.5
-import -window root "$work/screen.png"
+xdotool mousemove $((image_x + 221)) $((image_y + 161)) mouseup 1
+settled_screenshot "$work/screen.png"
 convert "$work/screen.png" -crop "$(K=2 place)" +repage "$work/line.png"
 line=$(convert "$work/line.png" -crop 20x2+$((592 + 200))+$((48 + 160)) +repage -unique-colors -format '%w %[hex:p{0,0}]' info:)
 before=$(pixel line $((592 + 199)) $((48 + 160))) after=$(pixel line $((592 + 220)) $((48 + 161)))
