@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "raster/DoubleRounding.h"
 #include "raster/WideMath.h"
 
 namespace graphics::raster {
@@ -103,6 +104,30 @@ void FillConvex(const std::array<Point64, 4>& corners, RowSpans& rows) {
 // Rounds half away from zero, as the pen's offsets are rounded.
 std::int64_t RoundHalfAway(double v) { return static_cast<std::int64_t>(std::round(v)); }
 
+// Where the band's corners lie from the end points: a on the side right of the direction of
+// travel, b on the other.
+struct BandOffsets {
+  Point64 a, b;
+};
+
+// The perpendicular w * (dy, -dx) / len, turned to point right: the corner on that side gets
+// round((v + 1) / 2) on each axis, the opposite corner round(v / 2). In double arithmetic as
+// GDI's pixels show it (a long, nearly level band can be a row thicker than w), rounded alike
+// in every build: called only while a DoubleRounding lives, out of line so that all of it
+// stays there.
+KRESBAR_DOUBLE_ROUNDED BandOffsets OffsetsAcross(std::int64_t dxInt, std::int64_t dyInt, std::int64_t w) {
+  const double dx = static_cast<double>(dxInt), dy = static_cast<double>(dyInt);
+  const double len = std::sqrt(dx * dx + dy * dy);
+  double tx = w * dy / len, ty = -w * dx / len;
+  if (tx < 0) {
+    tx = -tx;
+    ty = -ty;
+  }
+  const std::int64_t sy = ty < 0 ? -1 : 1;
+  return {{RoundHalfAway((tx + 1) / 2), sy * RoundHalfAway((std::fabs(ty) + 1) / 2)},
+          {-RoundHalfAway(tx / 2), -sy * RoundHalfAway(std::fabs(ty) / 2)}};
+}
+
 }  // namespace
 
 void AddBand(Point64 p, Point64 q, std::int32_t width, RowSpans& rows) {
@@ -111,20 +136,13 @@ void AddBand(Point64 p, Point64 q, std::int32_t width, RowSpans& rows) {
     AddAxisBand(p, q, w, rows);
     return;
   }
-  const double dx = static_cast<double>(q.x - p.x), dy = static_cast<double>(q.y - p.y);
-  const double len = std::sqrt(dx * dx + dy * dy);
-  // The perpendicular w * (dy, -dx) / len, turned to point right: the corner on that side
-  // gets round((v + 1) / 2) on each axis, the opposite corner round(v / 2).
-  double tx = w * dy / len, ty = -w * dx / len;
-  if (tx < 0) {
-    tx = -tx;
-    ty = -ty;
+  BandOffsets off;
+  {
+    const DoubleRounding doubles;
+    off = OffsetsAcross(q.x - p.x, q.y - p.y, w);
   }
-  const std::int64_t sy = ty < 0 ? -1 : 1;
-  const Point64 offA{RoundHalfAway((tx + 1) / 2), sy * RoundHalfAway((std::fabs(ty) + 1) / 2)};
-  const Point64 offB{-RoundHalfAway(tx / 2), -sy * RoundHalfAway(std::fabs(ty) / 2)};
-  FillConvex({Point64{p.x + offA.x, p.y + offA.y}, Point64{q.x + offA.x, q.y + offA.y},
-              Point64{q.x + offB.x, q.y + offB.y}, Point64{p.x + offB.x, p.y + offB.y}},
+  FillConvex({Point64{p.x + off.a.x, p.y + off.a.y}, Point64{q.x + off.a.x, q.y + off.a.y},
+              Point64{q.x + off.b.x, q.y + off.b.y}, Point64{p.x + off.b.x, p.y + off.b.y}},
              rows);
 }
 
