@@ -14,8 +14,8 @@
 # end.
 # start_program_window PROGRAM WORKDIR: the Linux program on a server of its own, its window
 # shown; sets program_pid and window (below).
-# settled_screenshot FILE [SECONDS]: the whole screen as PNG in FILE once two screenshots
-# 0.2 s apart are alike, waiting at most SECONDS (10) for that.
+# settled_screenshot PNG: the whole screen in PNG once two screenshots $screenshot_pause
+# seconds apart (0.2) are alike; after $screenshot_seconds (10) the last one is kept as it is.
 # begin_test WORKDIR: WORKDIR made anew and its absolute path in $work, a private runtime folder
 # for the desktop's programs, the window's places (window-places.sh), and an EXIT trap that
 # ends the program $program_pid and the server.
@@ -69,15 +69,16 @@ start_xvfb() {
 # A fixed pause before a screenshot was too short on a loaded machine: a window still
 # painting its controls was taken.
 settled_screenshot() {
-  local file=$1 tries=$((${2:-10} * 5)) before="$1.before.png"
-  import -window root "$before"
+  local png=$1 previous=${1%.png}.previous.png pause=${screenshot_pause:-0.2} tries
+  tries=$(awk -v s="${screenshot_seconds:-10}" -v p="$pause" 'BEGIN { print int(s / p) }')
+  import -window root "$previous"
   for _ in $(seq "$tries"); do
-    sleep 0.2
-    import -window root "$file"
-    [ "$(compare -metric AE "$before" "$file" null: 2>&1)" = 0 ] && break
-    mv "$file" "$before"
+    sleep "$pause"
+    import -window root "$png"
+    [ "$(compare -metric AE "$previous" "$png" null: 2>&1)" = 0 ] && break
+    mv "$png" "$previous"
   done
-  if [ -f "$file" ]; then rm -f "$before"; else mv "$before" "$file"; fi
+  if [ -f "$png" ]; then rm -f "$previous"; else mv "$previous" "$png"; fi
 }
 
 stop_xvfb() {

@@ -12,20 +12,9 @@ start_display() {
   export KRESBAR_STATE_DIR="Z:${XDG_STATE_HOME//\//\\}\\kresbar"
 }
 
-# settled_screenshot PNG: a screenshot of the whole screen taken once it has stopped changing
-# for a second (a program under emulation on a busy machine may still be painting); after
-# 40 s the last one is kept as it is.
-settled_screenshot() {
-  local png=$1 previous=${1%.png}.previous.png
-  import -window root "$previous"
-  for _ in $(seq 40); do
-    sleep 1
-    import -window root "$png"
-    if [ "$(compare -metric AE "$png" "$previous" null: 2>&1)" = 0 ]; then break; fi
-    mv "$png" "$previous"
-  done
-  rm -f "$previous"
-}
+# Screenshots (settled_screenshot) settle for a second, up to 40 s: a program under emulation
+# on a busy machine may still be painting.
+screenshot_pause=1 screenshot_seconds=40
 
 # start_window LOG COMMAND...: starts the Windows program with COMMAND (wine-run and its
 # arguments), its output appended to LOG, and waits for its window "PelunkaKresli"; sets
