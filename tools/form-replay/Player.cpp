@@ -40,6 +40,15 @@ void Player::Play(const std::vector<Action>& actions) {
   for (const Action& action : actions) Play(action);
 }
 
+bool Player::PlayIfValid(std::string_view line) {
+  try {
+    Play(ParseScript(line));
+    return true;
+  } catch (const ScriptError&) {
+    return false;
+  }
+}
+
 // The models read no modifier keys: ctrl+KEY reaches them as KEY.
 void Player::Play(const Action& action) {
   if (action.verb == Verb::Resize) return form_.UserResized(action.values[0], action.values[1]);

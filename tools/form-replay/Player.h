@@ -5,6 +5,7 @@
 // the models: form-replay's scripts and the input-rules table are played here.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Script.h"
@@ -32,6 +33,9 @@ class Player {
   // Throws ScriptError for a control the form does not have or an action it does not take.
   void Play(const Action& action);
   void Play(const std::vector<Action>& actions);
+  // Parses a line of a script and plays it; a line with a bad word is left out (from that
+  // word on). Returns whether the whole line was played. For inputs no one checked (fuzzing).
+  bool PlayIfValid(std::string_view line);
 
  private:
   void PlayDrawingArea(const Action& action);

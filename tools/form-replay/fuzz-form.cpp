@@ -18,14 +18,6 @@
 
 namespace {
 
-void PlayLine(formreplay::Player& player, std::string_view line) {
-  try {
-    for (const formreplay::Action& action : formreplay::ParseScript(line)) player.Play(action);
-  } catch (const formreplay::ScriptError&) {
-    // a bad word: the line is left out
-  }
-}
-
 void CheckWindow(formreplay::HeadlessSession& session, const platno::TPelunkaKresli& window) {
   const graphics::TBitmap& picture = window.Image1->Picture();
   if (!session.Backend().exceptionReports.empty() || !session.Backend().fatalReports.empty()) std::abort();
@@ -43,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!window) std::abort();
   formreplay::Player player(*window, *window->Image1);
   formreplay::ForEachLine(text, [&](std::string_view line) {
-    PlayLine(player, line);
+    player.PlayIfValid(line);
     CheckWindow(session, *window);
   });
   return 0;

@@ -60,13 +60,10 @@ class HistoryModel {
   void PlayLine(std::string_view line) {
     if (line == "undo" || line == "redo") {
       Move(line == "undo");
-    } else {
-      try {
-        for (const formreplay::Action& action : formreplay::ParseScript(line)) player_.Play(action);
-      } catch (const formreplay::ScriptError&) {
-        return;  // a bad word: the line is left out
-      }
+    } else if (player_.PlayIfValid(line)) {
       Follow();
+    } else {
+      return;  // a bad word: the line is left out
     }
     if (!session_.Backend().exceptionReports.empty() || !session_.Backend().fatalReports.empty()) std::abort();
   }
