@@ -1,6 +1,7 @@
 #include "raster/WideRows.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace graphics::raster {
 
@@ -19,14 +20,14 @@ RowSpans::Lists& RowSpans::Spare() {
 
 RowSpans::RowSpans(const TRect& clip)
     : clip_(clip.IsEmpty() ? TRect{} : clip), rowCount_(static_cast<std::size_t>(clip_.Height())) {
-  lists_.Swap(Spare());
+  std::swap(lists_, Spare());
   if (lists_.rows.size() < rowCount_) lists_.rows.resize(rowCount_);
 }
 
 RowSpans::~RowSpans() {
   for (std::size_t i = 0; i < rowCount_; ++i) lists_.rows[i].clear();
   lists_.blocks.clear();
-  if (lists_.rows.size() > Spare().rows.size()) lists_.Swap(Spare());
+  if (lists_.rows.size() > Spare().rows.size()) std::swap(lists_, Spare());
 }
 
 // Each row keeps its union as a few sorted, disjoint spans, merged as pieces arrive: the

@@ -48,12 +48,6 @@ class RowSpans {
     std::vector<Block> blocks;
     std::vector<std::int64_t> edges;  // of the blocks, while they are reported
     Row united;                       // the blocks' union between two edges
-    void Swap(Lists& other) {
-      rows.swap(other.rows);
-      blocks.swap(other.blocks);
-      edges.swap(other.edges);
-      united.swap(other.united);
-    }
   };
   static Lists& Spare();
 
