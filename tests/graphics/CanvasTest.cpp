@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "EllipseSpans.h"
 #include "PixelTest.h"
 #include "graphics/Canvas.h"
 #include "raster/Ellipse.h"
@@ -243,7 +244,7 @@ TEST(Canvas, WidePenEllipseIsItsInsideWithTheOutlineOverIt) {
         if (!hatched || (x & 7) == (y & 7) || ((x + y) & 7) == 7) px[y * 120 + x] = value;
       }
     };
-    raster::EllipseInside(c.box, expected.BoundsRect(), [&](std::int32_t y, std::int32_t x0, std::int32_t x1) {
+    raster::spantest::EllipseInside(c.box, expected.BoundsRect(), [&](std::int32_t y, std::int32_t x0, std::int32_t x1) {
       paint(y, x0, x1, kBrush, c.brush == bsDiagCross);
     });
     std::vector<raster::Span> outline;

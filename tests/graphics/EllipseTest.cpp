@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "EllipseSpans.h"
 #include "SpanTest.h"
 #include "raster/Ellipse.h"
 #include "raster/EllipseQuadrant.h"

@@ -14,6 +14,8 @@
 
 namespace graphics::raster::spantest {
 
+// Where a rasterizer under test reports its spans, one call each.
+using SpanSink = std::function<void(std::int32_t y, std::int32_t x0, std::int32_t x1)>;
 using Pixels = std::set<std::pair<std::int64_t, std::int64_t>>;  // (x, y)
 using Rasterizer = std::function<void(const TRect& clip, const SpanSink& sink)>;
 

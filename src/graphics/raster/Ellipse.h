@@ -1,6 +1,6 @@
 #pragma once
-// Ellipses as GDI draws them: the integer ellipse of a box (see EllipseRows.h), its inside
-// and its outline with a 1-pixel or a wide pen. Boxes are normalized (Left <= Right,
+// Ellipses as GDI draws them: the outline of a box's integer ellipse (see EllipseRows.h, whose
+// rows give the inside and the 1-pixel outline) with a wide pen. Boxes are normalized (Left <= Right,
 // Top <= Bottom, right and bottom exclusive). The canvas draws boxes of 2 pixels or less in
 // either dimension as rectangles and never passes them here (they come out as the whole
 // box). Spans are clipped to clip and each pixel is reported once per call; the cost is
@@ -13,12 +13,6 @@
 #include "graphics/Rect.h"
 
 namespace graphics::raster {
-
-// One span per row, from the left outline pixel to the right one, both included.
-void EllipseInside(const TRect& box, const TRect& clip, const SpanSink& sink);
-
-// The 1-pixel outline.
-void EllipseOutline(const TRect& box, const TRect& clip, const SpanSink& sink);
 
 // The outline stroked with a round pen of the given width (>= 1): a band along each segment
 // of the outline polyline and a disc at each vertex, merged; appended to spans.
