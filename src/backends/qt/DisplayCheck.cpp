@@ -2,7 +2,9 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 namespace ui::qt {
@@ -23,18 +25,33 @@ std::string_view Choice(const std::vector<std::string>& arguments, std::string_v
   return Env(variable);
 }
 
-bool X11ServerAnswers(const std::string& display) {
-  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-  const bool ok = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return ok;
+// Xft.dpi in the root window's RESOURCE_MANAGER, as xrdb sets it.
+std::optional<int> XftDpi(xcb_connection_t* connection) {
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (!screen) return std::nullopt;
+  const auto cookie = xcb_get_property(connection, 0, screen->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16);
+  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(connection, cookie, nullptr), std::free);
+  if (!reply) return std::nullopt;
+  const std::string_view resources(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                                   static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
+  constexpr std::string_view kName = "Xft.dpi:";
+  for (std::size_t at = 0; at < resources.size();) {
+    const std::size_t end = std::min(resources.find('\n', at), resources.size());
+    const std::string_view line = resources.substr(at, end - at);
+    if (line.starts_with(kName)) return std::atoi(std::string(line.substr(kName.size())).c_str());
+    at = end + 1;
+  }
+  return std::nullopt;
 }
 
 DisplayCheck CheckX11(const std::vector<std::string>& arguments) {
   const std::string display = RequestedX11Display(arguments);
-  if (display.empty()) return {false, "cannot open the display (DISPLAY is not set)"};
-  if (!X11ServerAnswers(display)) return {false, "cannot open the display " + display};
-  return {true, {}};
+  if (display.empty()) return {false, "cannot open the display (DISPLAY is not set)", std::nullopt};
+  const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+      xcb_connect(display.c_str(), nullptr), xcb_disconnect);
+  if (xcb_connection_has_error(connection.get())) return {false, "cannot open the display " + display, std::nullopt};
+  return {true, {}, XftDpi(connection.get())};
 }
 
 }  // namespace
@@ -54,13 +71,14 @@ DisplayCheck CheckDisplay(const std::vector<std::string>& arguments) {
   const std::string platform = RequestedPlatform(arguments);
   if (platform == "xcb") return CheckX11(arguments);
   if (platform == "wayland" || platform.starts_with("wayland-")) {
-    if (Env("WAYLAND_DISPLAY").empty()) return {false, "cannot open the display (WAYLAND_DISPLAY is not set)"};
-    return {true, {}};
+    if (Env("WAYLAND_DISPLAY").empty())
+      return {false, "cannot open the display (WAYLAND_DISPLAY is not set)", std::nullopt};
+    return {true, {}, std::nullopt};
   }
-  if (!platform.empty()) return {true, {}};
+  if (!platform.empty()) return {true, {}, std::nullopt};
   // Qt's own choice: X11, or a Wayland session that Qt may reach through XWayland.
   DisplayCheck x11 = CheckX11(arguments);
-  if (!x11.available && !Env("WAYLAND_DISPLAY").empty()) return {true, {}};
+  if (!x11.available && !Env("WAYLAND_DISPLAY").empty()) return {true, {}, std::nullopt};
   return x11;
 }
 

@@ -88,7 +88,7 @@ void QtBackend::CreateApplication() {
   const DisplayCheck display = CheckDisplay(arguments_);
   if (!display.available) throw BackendError(display.problem);
   // A model pixel is k device pixels, k whole, whatever way the desktop states its density.
-  ApplyScreenDensity(arguments_);
+  ApplyScreenDensity(arguments_, display.xftDpi);
   // Read on another core from here on, while Qt loads its platform plugin and connects. Not
   // earlier: the density is told to Qt through the environment, and a variable added while
   // the read looks one up can move the environment's list away under it (a start crashed so).
