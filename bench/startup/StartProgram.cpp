@@ -110,7 +110,9 @@ using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
 Event NextEvent(xcb_connection_t* x, Clock::time_point deadline) {
   for (;;) {
     if (xcb_generic_event_t* e = xcb_poll_for_event(x)) return Event(e, &std::free);
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    // Rounded up: a wait cut short by the rounding would end before the deadline, and a window
+    // that lasted would count as one that went away.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0 || xcb_connection_has_error(x)) return Event(nullptr, &std::free);
     pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
     poll(&fd, 1, static_cast<int>(left));

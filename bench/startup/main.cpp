@@ -83,8 +83,9 @@ int main(int argc, char** argv) {
   xcb_disconnect(x);
 
   std::printf("start-up, exec to the first lasting window mapped (fresh HOME, own session bus),\n"
-              "median of %d starts each, interleaved\n", rounds);
-  std::printf("%-16s %10s %12s %14s %16s\n", "program", "ms", "memory (MiB)", "time / ours", "memory / ours");
+              "median of up to %d starts each (starts: those that showed a lasting window), interleaved\n", rounds);
+  std::printf("%-16s %10s %12s %14s %16s %7s\n", "program", "ms", "memory (MiB)", "time / ours", "memory / ours",
+              "starts");
   const Program& ours = programs[0];
   if (!ours.Measured()) {
     std::fprintf(stderr, "startup-bench: kresbar showed no window\n");
@@ -96,8 +97,8 @@ int main(int argc, char** argv) {
     } else if (!p.Measured()) {
       std::printf("%-16s   no lasting window within the time allowed: skipped\n", p.name);
     } else {
-      std::printf("%-16s %10.1f %12.1f %14.2f %16.2f\n", p.name, Median(p.millis), Median(p.rssKiB) / 1024,
-                  Median(p.millis) / Median(ours.millis), Median(p.rssKiB) / Median(ours.rssKiB));
+      std::printf("%-16s %10.1f %12.1f %14.2f %16.2f %7zu\n", p.name, Median(p.millis), Median(p.rssKiB) / 1024,
+                  Median(p.millis) / Median(ours.millis), Median(p.rssKiB) / Median(ours.rssKiB), p.millis.size());
     }
   }
   std::printf("rows (ours / peer):\n");
