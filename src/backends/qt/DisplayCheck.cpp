@@ -67,6 +67,11 @@ std::string RequestedX11Display(const std::vector<std::string>& arguments) {
   return std::string{Choice(arguments, "-display", "DISPLAY")};
 }
 
+bool WillOpenX11(const std::vector<std::string>& arguments) {
+  const std::string platform = RequestedPlatform(arguments);
+  return platform == "xcb" || (platform.empty() && std::getenv("WAYLAND_DISPLAY") == nullptr);
+}
+
 DisplayCheck CheckDisplay(const std::vector<std::string>& arguments) {
   const std::string platform = RequestedPlatform(arguments);
   if (platform == "xcb") return CheckX11(arguments);

@@ -26,4 +26,8 @@ DisplayCheck CheckDisplay(const std::vector<std::string>& arguments);
 std::string RequestedPlatform(const std::vector<std::string>& arguments);
 std::string RequestedX11Display(const std::vector<std::string>& arguments);
 
+// Whether Qt will open the X display: asked for, or its own choice where no Wayland
+// compositor is named.
+bool WillOpenX11(const std::vector<std::string>& arguments);
+
 }  // namespace ui::qt

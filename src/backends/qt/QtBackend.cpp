@@ -13,13 +13,13 @@
 #endif
 
 #include "DisplayCheck.h"
-#include "FontConfigPreload.h"
 #include "FormWindow.h"
 #include "PeerFactory.h"
 #include "ProgramIcon.h"
 #include "QtColors.h"
 #include "QtMessages.h"
 #include "ScreenDensity.h"
+#include "ToolkitPreload.h"
 #include "ToolkitTranslations.h"
 #include "ui/Exceptions.h"
 #include "ui/Form.h"
@@ -89,10 +89,11 @@ void QtBackend::CreateApplication() {
   if (!display.available) throw BackendError(display.problem);
   // A model pixel is k device pixels, k whole, whatever way the desktop states its density.
   ApplyScreenDensity(arguments_, display.xftDpi);
-  // Read on another core from here on, while Qt loads its platform plugin and connects. Not
-  // earlier: the density is told to Qt through the environment, and a variable added while
-  // the read looks one up can move the environment's list away under it (a start crashed so).
-  const FontConfigPreload fonts;
+  // Loaded on another core from here on, while Qt starts, loads its platform plugin and
+  // connects. Not earlier: the density is told to Qt through the environment, and a variable
+  // added while the font read looks one up can move the environment's list away under it (a
+  // start crashed so).
+  const ToolkitPreload preload(WillOpenX11(arguments_));
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QApplication::setApplicationName("kresbar");
   QApplication::setDesktopFileName("kresbar");

@@ -17,18 +17,11 @@ std::optional<std::string> Env(const char* name) {
   return qEnvironmentVariable(name).toStdString();
 }
 
-// Whether Qt will open the X display: asked for, or its own choice where no Wayland
-// compositor is named (on a Wayland session the compositor's output scale applies).
-bool OnX11(const std::vector<std::string>& arguments) {
-  const std::string platform = RequestedPlatform(arguments);
-  return platform == "xcb" || (platform.empty() && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
-}
-
 }  // namespace
 
 int ApplyScreenDensity(const std::vector<std::string>& arguments, std::optional<int> xftDpi) {
   DensitySettings settings{Env("QT_SCALE_FACTOR"), Env("QT_SCREEN_SCALE_FACTORS"), std::nullopt};
-  if (OnX11(arguments)) settings.xftDpi = xftDpi;
+  if (WillOpenX11(arguments)) settings.xftDpi = xftDpi;
   const int k = WholeScale(DensityFactor(settings));
   for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
                               "QT_DEVICE_PIXEL_RATIO", "QT_USE_PHYSICAL_DPI", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
