@@ -60,10 +60,9 @@ class HistoryModel {
   void PlayLine(std::string_view line) {
     if (line == "undo" || line == "redo") {
       Move(line == "undo");
-    } else if (player_.PlayIfValid(line)) {
-      Follow();
     } else {
-      return;  // a bad word: the line is left out
+      if (!player_.PlayIfValid(line)) return;  // a bad word: the line is left out
+      Follow();
     }
     if (!session_.Backend().exceptionReports.empty() || !session_.Backend().fatalReports.empty()) std::abort();
   }

@@ -17,8 +17,8 @@ struct DisplayCheck {
 
 // Looks at the platform and display the command line names ("-platform NAME",
 // "-display NAME"), else at QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY; for the X11
-// platform it tries a connection and reads Xft.dpi on it. Platforms that need no display (offscreen, minimal,
-// vnc...) are always available.
+// platform it tries a connection and reads Xft.dpi on it. Platforms that need no display
+// (offscreen, minimal, vnc...) are always available.
 DisplayCheck CheckDisplay(const std::vector<std::string>& arguments);
 
 // The platform plugin the command line or QT_QPA_PLATFORM asks for ("xcb", "wayland",

@@ -17,9 +17,7 @@ extern const bool kWideFill;
 void FillPixelsWide(Pixel* p, std::ptrdiff_t n, Pixel value);
 #endif
 
-// 16-byte vectors are single stores only where the processor is known to have SSE2 (every
-// x86-64); the 32-bit build is for any i686, where GCC copies such a vector through memory
-// with a string move per 16 bytes.
+// Where 16-byte vectors are single stores (see FillPixels below).
 #if defined(__GNUC__) && !(defined(__i386__) && !defined(__SSE2__))
 #define KRESBAR_QUAD_STORES 1
 #endif
