@@ -1,22 +1,25 @@
-// What the recovery copy costs the window's thread. One finished step is a drag of a
-// rectangle in the real window model, headless, and the hand-over of the picture to the
-// recovery writer that follows it (the delay that spaces the hand-overs is left out: here every
-// step is followed by one, the worst case). With recovery on against off, side by side; the
-// writer's own work runs on its thread and is waited for outside the timing, as a user's next
-// drag comes long after it. First, the time from the hand-over to the copy on the disk.
-#include <benchmark/benchmark.h>
-
+// recovery-bench [ROUNDS]: what the recovery copy costs the window's thread. One finished step
+// is a drag of a rectangle in the real window model, headless, and the hand-over of the picture
+// to the recovery writer that follows it (the delay that spaces the hand-overs is left out:
+// here every step is followed by one, the worst case). A window with recovery on and one with
+// it off take turns, step by step; the writer's own work runs on its thread and is waited for
+// outside the timing, as a user's next drag comes long after it. First, the time from the
+// hand-over to the copy on the disk.
+//
+// Steps start a fixed period apart in both windows. A core that idled longer before a step
+// runs it slower, whatever kept it waiting: with a fixed pause after the wait for the writer,
+// the window with recovery on idled longer by the writer's time, and a writer that only slept
+// that long cost its steps as much as one that wrote.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
-
 #include <thread>
+#include <unistd.h>
 
 #include "HeadlessWindow.h"
 #include "Player.h"
-#include "RatioTable.h"
 #include "document/WindowDocument.h"
 #include "platno/DrawingState.h"
 #include "platno/TPelunkaKresli.h"
@@ -81,23 +84,63 @@ const std::vector<formreplay::Action>& Drag(int i) {
   return drags[static_cast<std::size_t>(i % 16)];
 }
 
-void FinishedSteps(benchmark::State& state, bool recovery) {
-  fs::remove_all(StateFolder());
-  Window window(recovery ? StateFolder().string() : std::string());
-  int i = 0;
-  for (auto _ : state) {
-    window.player->Play(Drag(i++));
-    window.platform.RunDue();
-    state.PauseTiming();
-    window.document->Recovery().WaitForWriter();
-    // A user's next drag comes after a pause: both sides pause alike, so that neither finds
-    // the caches warmer than the other.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    state.ResumeTiming();
-  }
-  fs::remove_all(StateFolder());
+// From the start of one step to the start of the next: several times the writer's longest
+// run, so that its work is over well before the next step.
+constexpr auto kStepPeriod = std::chrono::milliseconds(10);
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
+struct StepTimes {
+  std::vector<double> nanos;
+  int pastPeriod = 0;  // steps whose writer took longer than the period: their pause was longer
+};
+
+// Step i in window, timed; then the wait for the writer, and for the period to end.
+void TimeStep(Window& window, int i, StepTimes& times) {
+  const auto start = std::chrono::steady_clock::now();
+  window.player->Play(Drag(i));
+  window.platform.RunDue();
+  times.nanos.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+  window.document->Recovery().WaitForWriter();
+  if (std::chrono::steady_clock::now() > start + kStepPeriod) ++times.pastPeriod;
+  std::this_thread::sleep_until(start + kStepPeriod);
+}
+
+// The windows take turns, the first of each round rotating, so that all see the same stretches
+// of a machine whose speed drifts; the median step of each. A second window with recovery off
+// shows how far apart two alike windows come out here: the bench's own spread. (The drawing
+// state is the program's one set, as in the real program: each step is a whole drag, so the
+// windows never share it within one.)
+void PrintFinishedSteps(int rounds) {
+  fs::remove_all(StateFolder());
+  Window on(StateFolder().string());
+  Window off{std::string()};
+  Window alsoOff{std::string()};
+  Window* windows[] = {&on, &off, &alsoOff};
+  StepTimes times[3];
+  for (int round = 0; round < rounds; ++round) {
+    for (int k = 0; k < 3; ++k) {
+      const int w = (round + k) % 3;
+      TimeStep(*windows[w], round, times[w]);
+    }
+  }
+  on.document->MayClose();
+  fs::remove_all(StateFolder());
+  const double onNanos = Median(times[0].nanos), offNanos = Median(times[1].nanos);
+  const double alsoOffNanos = Median(times[2].nanos);
+  std::printf("Finished steps, median of %d each, one every %lld ms, taking turns:\n", rounds,
+              static_cast<long long>(kStepPeriod.count()));
+  std::printf("%-34s %11s %11s %8s  %s\n", "op", "ns", "off_ns", "ratio", "goal");
+  std::printf("%-34s %11.1f %11.1f %8.4f  %s\n", "finished step, recovery on vs off", onNanos, offNanos,
+              onNanos / offNanos, "<= 1.05");
+  std::printf("%-34s %11.1f %11.1f %8.4f  %s\n", "the same, recovery off vs off", alsoOffNanos, offNanos,
+              alsoOffNanos / offNanos, "the spread");
+  if (times[0].pastPeriod > 0)
+    std::printf("%d steps waited for the writer past the period: their pause was longer\n", times[0].pastPeriod);
+}
 
 // From the hand-over to the copy renamed into place: encoding, writing, flushing to the disk.
 void PrintDelayToDisk() {
@@ -120,16 +163,15 @@ void PrintDelayToDisk() {
   fs::remove_all(StateFolder());
 }
 
-const bench::Comparison kRows[] = {
-    {"finished step, recovery on vs off", "FinishedSteps/recovery_on", "FinishedSteps/recovery_off", "recovery off",
-     "<= 1.05"},
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::atoi(argv[1]) : 600;
+  if (rounds < 1) {
+    std::fprintf(stderr, "usage: recovery-bench [ROUNDS]\n");
+    return 2;
+  }
   PrintDelayToDisk();
-  bench::MeasureSideBySide(benchmark::RegisterBenchmark("FinishedSteps/recovery_on", FinishedSteps, true))->Iterations(100);
-  bench::MeasureSideBySide(benchmark::RegisterBenchmark("FinishedSteps/recovery_off", FinishedSteps, false))->Iterations(100);
-  return bench::RunAndPrintRatios(argc, argv, kRows);
+  PrintFinishedSteps(rounds);
+  return 0;
 }
