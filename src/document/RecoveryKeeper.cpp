@@ -26,14 +26,16 @@ void RecoveryKeeper::StateChanged(bool changed) {
   platform_.CallLater(kWriteDelayMs, [this] { Flush(); });
 }
 
-// The writer gets the picture's pixels shared and the rectangles changed since the hand-over
-// it took last: the next stroke copies the pixels only if it comes before the writer is done.
+// The writer gets the picture's pixels shared and the rectangles changed since it took a
+// hand-over last: the next stroke copies the pixels only if it comes before the writer is done.
 void RecoveryKeeper::Flush() {
   scheduled_ = false;
   if (!On()) return;
-  const std::string path = folder_.CopyPath();
+  const std::string& path = folder_.CopyPath();
   if (!changed_) {
     written_ = false;
+    // A hand-over this replaces lets the pixels go; its rectangles stay for the next.
+    writer_.RunLocked([this] { handOver_.picture = graphics::TBitmap(); });
     writer_.Submit([path] {
       std::error_code error;
       std::filesystem::remove(PathOf(path), error);
@@ -41,17 +43,27 @@ void RecoveryKeeper::Flush() {
     return;
   }
   written_ = true;
-  if (taken_.load(std::memory_order_acquire) == handedOver_) untaken_.Clear();
-  untaken_.Add(changedSinceHandover_);
-  changedSinceHandover_.Clear();
-  const std::uint64_t number = ++handedOver_;
-  graphics::TBitmap shared;
-  shared.Assign(picture_);
-  writer_.Submit([this, path, shared = std::move(shared), changed = untaken_, number] {
-    taken_.store(number, std::memory_order_release);
-    WriteCopy(path, shared, changed);
+  writer_.RunLocked([this, &path] {
+    handOver_.path = path;  // into the capacity the writer left: no allocation
+    handOver_.picture.Assign(picture_);
+    handOver_.changed.Add(changedSinceHandover_);
   });
+  changedSinceHandover_.Clear();
+  writer_.Submit([this] { WriteHandedOver(); });
 }
+
+void RecoveryKeeper::WriteHandedOver() {
+  graphics::TBitmap picture;
+  graphics::TRegion changed;
+  writer_.RunLocked([&] {
+    if (handOver_.picture.Empty()) return;  // let go since by a hand-over that removes the copy
+    writerPath_.swap(handOver_.path);
+    picture = std::move(handOver_.picture);
+    changed = handOver_.changed;
+    handOver_.changed.Clear();
+  });
+  if (!picture.Empty()) WriteCopy(writerPath_, picture, changed);
+}  // the shared pixels are let go here, before anyone hears the copy is written
 
 void RecoveryKeeper::WriteCopy(const std::string& path, const graphics::TBitmap& picture,
                                const graphics::TRegion& changed) {

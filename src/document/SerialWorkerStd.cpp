@@ -74,6 +74,11 @@ void SerialWorker::Submit(std::function<void()> job) {
   if (asleep) thread_->wake.notify_all();
 }
 
+void SerialWorker::RunLocked(const std::function<void()>& f) {
+  std::lock_guard lock(thread_->mutex);
+  f();
+}
+
 void SerialWorker::Wait() {
   std::unique_lock lock(thread_->mutex);
   if (thread_->waiting) thread_->wake.notify_all();

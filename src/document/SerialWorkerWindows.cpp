@@ -85,6 +85,12 @@ void SerialWorker::Submit(std::function<void()> job) {
   if (asleep) WakeAllConditionVariable(&thread_->wake);
 }
 
+void SerialWorker::RunLocked(const std::function<void()>& f) {
+  AcquireSRWLockExclusive(&thread_->lock);
+  f();
+  ReleaseSRWLockExclusive(&thread_->lock);
+}
+
 void SerialWorker::Wait() {
   AcquireSRWLockExclusive(&thread_->lock);
   if (thread_->waiting) WakeAllConditionVariable(&thread_->wake);

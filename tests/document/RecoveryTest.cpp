@@ -173,6 +173,27 @@ TEST_F(Recovery, UndoBackToTheUnchangedPictureRemovesTheCopy) {
   EXPECT_TRUE(CopiesIn(state).empty());
 }
 
+// The writer looks for a hand-over every few milliseconds, and one still waiting is replaced
+// by the next: a copy's removal that replaces a waiting copy keeps what that one changed for
+// the copy after it.
+TEST_F(Recovery, ACopyReplacedByARemovalLeavesNothingBehindInTheNextCopy) {
+  Program program(state);
+  auto hand_over = [&program](const char* script) {
+    if (script) program.h.Play(script);
+    else program.document.Commands().Run(Command::Undo);
+    program.platform.RunTimers();
+  };
+  hand_over(kDrag);
+  ASSERT_TRUE(CopyShowsUp(state, program.h.Picture()));  // the writer's picture holds the rectangle
+  hand_over(nullptr);
+  for (int wait = 0; wait < 500 && !CopiesIn(state).empty(); ++wait) usleep(10000);
+  // Each of these hands over while the one before still waits for the writer to look.
+  hand_over("click elipsa\ndown left 400 300\nmove 500 400\nup left 500 400");
+  hand_over(nullptr);
+  hand_over("click Ciara\ndown left 20 450\nmove 580 470\nup left 580 470");
+  EXPECT_TRUE(CopyShowsUp(state, program.h.Picture())) << "the undone rectangle is gone from the copy too";
+}
+
 TEST_F(Recovery, AFolderThatCannotHoldCopiesTurnsRecoveryOffSayingSoOnce) {
   fs::create_directories(state);
   std::ofstream(state / "file") << "x";

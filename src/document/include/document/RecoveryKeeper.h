@@ -3,11 +3,15 @@
 // of work. At most kWriteDelayMs after a change the picture is handed to a thread of its own,
 // which writes it as a bitmap file to a temporary file, flushes it to the disk and renames it
 // over the copy: whatever moment the program dies at, the last complete copy stays. The window's
-// thread only shares the picture's pixels (no copy) and waits for nothing.
+// thread only shares the picture's pixels (no copy), and waits for nothing but a hand-over's
+// few assignments.
 //
 // The writer keeps a picture of its own, which it brings up to date from the shared pixels in
 // the rectangles changed since (the canvas reports each), and writes that: it reads only what
 // changed. Pixels that another core read come back slower to the core that draws next.
+//
+// A hand-over is a few assignments into a slot that the writer empties, under the writer's
+// lock, which either side holds only for that: the window's thread allocates nothing for it.
 #include <atomic>
 #include <cstdint>
 #include <optional>
@@ -62,6 +66,8 @@ class RecoveryKeeper {
  private:
   void Flush();
   void SayOnceIfOff();
+  // On the writer's thread: takes the waiting hand-over and writes it.
+  void WriteHandedOver();
   // On the writer's thread: brings mirror_ up to picture in changed and writes it to path.
   void WriteCopy(const std::string& path, const graphics::TBitmap& picture, const graphics::TRegion& changed);
 
@@ -78,13 +84,16 @@ class RecoveryKeeper {
   // Set by the writer thread once, after it wrote writeProblem_.
   std::atomic<bool> writeFailed_{false};
   std::string writeProblem_;
-  // What the hand-overs the writer may not have taken yet changed (one that replaces a
-  // waiting one must bring its rectangles along): a hand-over's number is in taken_ once
-  // the writer has it.
-  graphics::TRegion untaken_;
-  std::uint64_t handedOver_ = 0;
-  std::atomic<std::uint64_t> taken_{0};
-  graphics::TBitmap mirror_;  // the writer's own: the pixels it wrote last
+  // The newest hand-over, and what changed since the writer took one: a hand-over that
+  // replaces a waiting one adds its rectangles.
+  struct HandOver {
+    std::string path;
+    graphics::TBitmap picture;  // shares the picture's pixels until the writer is done
+    graphics::TRegion changed;
+  };
+  HandOver handOver_;  // under writer_.RunLocked
+  std::string writerPath_;    // the writer's own from here on
+  graphics::TBitmap mirror_;  // the pixels it wrote last
   SerialWorker writer_{kWriterLookout};  // last: its thread ends before the members it uses
 };
 

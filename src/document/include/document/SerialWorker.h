@@ -24,6 +24,9 @@ class SerialWorker {
   SerialWorker& operator=(const SerialWorker&) = delete;
 
   void Submit(std::function<void()> job);
+  // Runs f under the worker's lock, never while another RunLocked runs: for the few
+  // assignments by which the caller and its jobs share a state.
+  void RunLocked(const std::function<void()>& f);
   // Returns once every job handed over so far has run; a waiting job starts at once.
   void Wait();
 
