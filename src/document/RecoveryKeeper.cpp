@@ -14,11 +14,16 @@ std::string RecoverQuestion(std::int64_t writtenAt) {
 }
 
 RecoveryKeeper::RecoveryKeeper(const graphics::TBitmap& picture, PlatformServices& platform, std::string folder)
-    : picture_(picture), platform_(platform), folder_(std::move(folder)) {
+    : picture_(picture), platform_(platform), folder_(std::move(folder)) {}
+
+void RecoveryKeeper::OpenFolder() {
+  if (opened_) return;
+  opened_ = true;
   problem_ = folder_.Open();
 }
 
 void RecoveryKeeper::StateChanged(bool changed) {
+  OpenFolder();
   changed_ = changed;
   SayOnceIfOff();
   if (!On() || scheduled_ || (!changed_ && !written_)) return;
@@ -97,12 +102,14 @@ void RecoveryKeeper::EndNormally() {
   writer_.Wait();
   if (!On()) return;
   ended_ = true;
+  if (!opened_) return;  // it never took a place in the folder
   std::error_code error;
   std::filesystem::remove(PathOf(folder_.CopyPath()), error);
   written_ = false;
 }
 
 std::optional<graphics::TBitmap> RecoveryKeeper::OfferLeftCopy() {
+  OpenFolder();
   if (!On()) return std::nullopt;
   const std::optional<RecoveryCopy> left = folder_.FindLeftCopy();
   if (!left) return std::nullopt;

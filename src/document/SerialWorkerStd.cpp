@@ -52,9 +52,10 @@ struct SerialWorker::Thread {
   }
 };
 
-SerialWorker::SerialWorker(Lookout lookout) : thread_(std::make_unique<Thread>(lookout)) {}
+SerialWorker::SerialWorker(Lookout lookout) : lookout_(lookout) {}
 
 SerialWorker::~SerialWorker() {
+  if (!thread_) return;
   Wait();
   {
     std::lock_guard lock(thread_->mutex);
@@ -65,6 +66,7 @@ SerialWorker::~SerialWorker() {
 }
 
 void SerialWorker::Submit(std::function<void()> job) {
+  if (!thread_) thread_ = std::make_unique<Thread>(lookout_);
   bool asleep = false;
   {
     std::lock_guard lock(thread_->mutex);
@@ -75,11 +77,13 @@ void SerialWorker::Submit(std::function<void()> job) {
 }
 
 void SerialWorker::RunLocked(const std::function<void()>& f) {
+  if (!thread_) return f();  // no job has run, nor runs beside the caller
   std::lock_guard lock(thread_->mutex);
   f();
 }
 
 void SerialWorker::Wait() {
+  if (!thread_) return;
   std::unique_lock lock(thread_->mutex);
   if (thread_->waiting) thread_->wake.notify_all();
   thread_->idle.wait(lock, [this] { return !thread_->waiting && !thread_->running; });

@@ -57,11 +57,10 @@ struct SerialWorker::Thread {
   }
 };
 
-SerialWorker::SerialWorker(Lookout lookout) : thread_(std::make_unique<Thread>(lookout)) {
-  thread_->handle = CreateThread(nullptr, 0, Thread::Start, thread_.get(), 0, nullptr);
-}
+SerialWorker::SerialWorker(Lookout lookout) : lookout_(lookout) {}
 
 SerialWorker::~SerialWorker() {
+  if (!thread_) return;
   Wait();
   AcquireSRWLockExclusive(&thread_->lock);
   thread_->stopping = true;
@@ -74,6 +73,10 @@ SerialWorker::~SerialWorker() {
 }
 
 void SerialWorker::Submit(std::function<void()> job) {
+  if (!thread_) {
+    thread_ = std::make_unique<Thread>(lookout_);
+    thread_->handle = CreateThread(nullptr, 0, Thread::Start, thread_.get(), 0, nullptr);
+  }
   if (!thread_->handle) {  // no thread could be made: the job runs here
     job();
     return;
@@ -86,12 +89,14 @@ void SerialWorker::Submit(std::function<void()> job) {
 }
 
 void SerialWorker::RunLocked(const std::function<void()>& f) {
+  if (!thread_) return f();  // no job has run, nor runs beside the caller
   AcquireSRWLockExclusive(&thread_->lock);
   f();
   ReleaseSRWLockExclusive(&thread_->lock);
 }
 
 void SerialWorker::Wait() {
+  if (!thread_) return;
   AcquireSRWLockExclusive(&thread_->lock);
   if (thread_->waiting) WakeAllConditionVariable(&thread_->wake);
   while (thread_->waiting || thread_->running) SleepConditionVariableSRW(&thread_->idle, &thread_->lock, INFINITE, 0);

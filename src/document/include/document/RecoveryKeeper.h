@@ -38,8 +38,10 @@ class RecoveryKeeper {
   // most everyMs after the hand-over; a stroke that starts in that while copies the pixels.
   static constexpr Lookout kWriterLookout{.everyMs = 50, .forMs = 2 * kWriteDelayMs};
 
-  // Takes this program's place in the folder; a folder that cannot hold a copy turns recovery
-  // off, which is said once, at the first change.
+  // Takes this program's place in the folder once the window shows, or at the first change if
+  // that comes first: making the lock file is a write to the disk, 0.15-0.25 ms that start-up
+  // need not wait for. A folder that cannot hold a copy turns recovery off, which is said
+  // once, at the first change.
   RecoveryKeeper(const graphics::TBitmap& picture, PlatformServices& platform, std::string folder);
 
   // The picture's state may have changed: a changed picture is written, an unchanged one's
@@ -64,6 +66,7 @@ class RecoveryKeeper {
   void WaitForWriter() { writer_.Wait(); }
 
  private:
+  void OpenFolder();
   void Flush();
   void SayOnceIfOff();
   // On the writer's thread: takes the waiting hand-over and writes it.
@@ -75,6 +78,7 @@ class RecoveryKeeper {
   PlatformServices& platform_;
   RecoveryFolder folder_;
   std::string problem_;  // why recovery is off; empty while on
+  bool opened_ = false;
   bool said_ = false;
   bool ended_ = false;
   bool scheduled_ = false;

@@ -18,6 +18,7 @@ struct Lookout {
 
 class SerialWorker {
  public:
+  // The thread starts with the first job: a worker that never gets one costs no thread.
   explicit SerialWorker(Lookout lookout = {});
   ~SerialWorker();  // finishes the running and the waiting job first
   SerialWorker(const SerialWorker&) = delete;
@@ -32,7 +33,8 @@ class SerialWorker {
 
  private:
   struct Thread;
-  std::unique_ptr<Thread> thread_;
+  Lookout lookout_;
+  std::unique_ptr<Thread> thread_;  // from the first job on
 };
 
 }  // namespace document
