@@ -61,7 +61,7 @@ void RecoveryKeeper::WriteHandedOver() {
   graphics::TBitmap picture;
   graphics::TRegion changed;
   writer_.RunLocked([&] {
-    if (handOver_.picture.Empty()) return;  // let go since by a hand-over that removes the copy
+    if (handOver_.picture.Empty()) return;  // let go by a removal handed over after it
     writerPath_.swap(handOver_.path);
     picture = std::move(handOver_.picture);
     changed = handOver_.changed;
