@@ -1,22 +1,20 @@
 #include "Measure.h"
 
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
+#include "Median.h"
+
 namespace latency {
 namespace {
+
+using bench::Median;
 
 double MeanNanos(const std::function<void(int)>& work, int first, int count) {
   const auto start = std::chrono::steady_clock::now();
   for (int i = first; i < first + count; ++i) work(i);
   const auto elapsed = std::chrono::steady_clock::now() - start;
   return std::chrono::duration<double, std::nano>(elapsed).count() / count;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace

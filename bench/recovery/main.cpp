@@ -1,7 +1,7 @@
 // recovery-bench [ROUNDS]: what the recovery copy costs the window's thread. One finished step
 // is a drag of a rectangle in the real window model, headless, and the hand-over of the picture
 // to the recovery writer that follows it (the delay that spaces the hand-overs is left out:
-// here every step is followed by one, the worst case). A window with recovery on and one with
+// here every step is followed by one, the worst case). A window with recovery on and two with
 // it off take turns, step by step; the writer's own work runs on its thread and is waited for
 // outside the timing, as a user's next drag comes long after it. First, the time from the
 // hand-over to the copy on the disk.
@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "HeadlessWindow.h"
+#include "Median.h"
 #include "Player.h"
 #include "document/WindowDocument.h"
 #include "platno/DrawingState.h"
@@ -27,6 +28,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::Median;
 
 // A platform that answers nothing and runs the delayed jobs when told to.
 struct QuietPlatform : document::PlatformServices {
@@ -88,11 +90,6 @@ const std::vector<formreplay::Action>& Drag(int i) {
 // run, so that its work is over well before the next step.
 constexpr auto kStepPeriod = std::chrono::milliseconds(10);
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 struct StepTimes {
   std::vector<double> nanos;
   int pastPeriod = 0;  // steps whose writer took longer than the period: their pause was longer
@@ -129,15 +126,16 @@ void PrintFinishedSteps(int rounds) {
   }
   on.document->MayClose();
   fs::remove_all(StateFolder());
-  const double onNanos = Median(times[0].nanos), offNanos = Median(times[1].nanos);
-  const double alsoOffNanos = Median(times[2].nanos);
+  const double offNanos = Median(times[1].nanos);
+  const auto row = [offNanos](const char* label, const StepTimes& measured, const char* goal) {
+    const double nanos = Median(measured.nanos);
+    std::printf("%-34s %11.1f %11.1f %8.4f  %s\n", label, nanos, offNanos, nanos / offNanos, goal);
+  };
   std::printf("Finished steps, median of %d each, one every %lld ms, taking turns:\n", rounds,
               static_cast<long long>(kStepPeriod.count()));
   std::printf("%-34s %11s %11s %8s  %s\n", "op", "ns", "off_ns", "ratio", "goal");
-  std::printf("%-34s %11.1f %11.1f %8.4f  %s\n", "finished step, recovery on vs off", onNanos, offNanos,
-              onNanos / offNanos, "<= 1.05");
-  std::printf("%-34s %11.1f %11.1f %8.4f  %s\n", "the same, recovery off vs off", alsoOffNanos, offNanos,
-              alsoOffNanos / offNanos, "the spread");
+  row("finished step, recovery on vs off", times[0], "<= 1.05");
+  row("the same, recovery off vs off", times[2], "the spread");
   if (times[0].pastPeriod > 0)
     std::printf("%d steps waited for the writer past the period: their pause was longer\n", times[0].pastPeriod);
 }

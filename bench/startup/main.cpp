@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "Median.h"
 #include "StartProgram.h"
 
 namespace {
+
+using bench::Median;
 
 struct Program {
   const char* name;
@@ -35,11 +38,6 @@ std::string FindInPath(const char* name) {
     start = end + 1;
   }
   return {};
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 void PrintRow(const char* row, double measured, const char* goal) {

@@ -178,19 +178,23 @@ TEST_F(Recovery, UndoBackToTheUnchangedPictureRemovesTheCopy) {
 // the copy after it.
 TEST_F(Recovery, ACopyReplacedByARemovalLeavesNothingBehindInTheNextCopy) {
   Program program(state);
-  auto hand_over = [&program](const char* script) {
-    if (script) program.h.Play(script);
-    else program.document.Commands().Run(Command::Undo);
+  // Each change is handed over at once, as the end of the delay would.
+  auto draw = [&program](const char* script) {
+    program.h.Play(script);
     program.platform.RunTimers();
   };
-  hand_over(kDrag);
+  auto undo = [&program] {
+    program.document.Commands().Run(Command::Undo);
+    program.platform.RunTimers();
+  };
+  draw(kDrag);
   ASSERT_TRUE(CopyShowsUp(state, program.h.Picture()));  // the writer's picture holds the rectangle
-  hand_over(nullptr);
+  undo();
   for (int wait = 0; wait < 500 && !CopiesIn(state).empty(); ++wait) usleep(10000);
   // Each of these hands over while the one before still waits for the writer to look.
-  hand_over("click elipsa\ndown left 400 300\nmove 500 400\nup left 500 400");
-  hand_over(nullptr);
-  hand_over("click Ciara\ndown left 20 450\nmove 580 470\nup left 580 470");
+  draw("click elipsa\ndown left 400 300\nmove 500 400\nup left 500 400");
+  undo();
+  draw("click Ciara\ndown left 20 450\nmove 580 470\nup left 580 470");
   EXPECT_TRUE(CopyShowsUp(state, program.h.Picture())) << "the undone rectangle is gone from the copy too";
 }
 
