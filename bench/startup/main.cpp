@@ -109,6 +109,11 @@ int main(int argc, char** argv) {
   const Program& mtpaint = programs[3];
   if (mtpaint.Measured()) {
     PrintRow("time against mtpaint", Median(ours.millis) / Median(mtpaint.millis), "<= 0.8");
+    // What Qt itself needs for these controls, against the same mtpaint starts: the row
+    // above can go below it only by what the program does faster than a plain Qt build.
+    if (same.Measured())
+      std::printf("  %-44s %8.3f   (no goal: the plain Qt build of these controls)\n",
+                  "  the same controls in plain Qt against it", Median(same.millis) / Median(mtpaint.millis));
     PrintRow("memory against mtpaint", Median(ours.rssKiB) / Median(mtpaint.rssKiB),
              "the floor: the same controls in plain Qt");
   } else {
