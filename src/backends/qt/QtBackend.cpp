@@ -39,14 +39,15 @@ void EndIfLoopRunning() {
   std::_Exit(1);
 }
 
-// Every thread allocates from the main thread's heap. By default glibc gives each new thread
-// an arena of its own, and the font configuration read on another thread (a few hundred
-// KiB, kept for the program's life) would leave its arena's unused pages resident beside the
-// heap. The program's other threads (Qt's event reader, D-Bus, the recovery writer) allocate
-// little, so one lock costs nothing that shows.
-void ShareOneMallocArena() {
+// Two heaps: the main thread's, and one that the first other thread (the font read of
+// ToolkitPreload) takes; every later thread shares one of the two. The font read makes
+// thousands of small allocations while the application object makes its own: on one heap
+// they took turns at its lock, and the start was 8% slower (startup-bench, two against one).
+// By default glibc gives every new thread a heap of its own, whose unused pages stay
+// resident: two cost 64 KiB more at the first map than one, one for each thread 90 KiB more.
+void KeepTwoMallocArenas() {
 #ifdef __GLIBC__
-  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
@@ -84,7 +85,7 @@ void QtBackend::CompleteToolkit() {
 }
 
 void QtBackend::CreateApplication() {
-  ShareOneMallocArena();
+  KeepTwoMallocArenas();
   const DisplayCheck display = CheckDisplay(arguments_);
   if (!display.available) throw BackendError(display.problem);
   // A model pixel is k device pixels, k whole, whatever way the desktop states its density.
