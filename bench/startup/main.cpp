@@ -47,7 +47,9 @@ void PrintRow(const char* row, double measured, const char* goal) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 && argv[1][0] != '-' ? std::max(1, std::atoi(argv[1])) : 11;
+  // 21 starts each: with 11, three runs of one build in a row put ours against the same
+  // controls at 0.910, 0.932 and 1.025.
+  const int rounds = argc > 1 && argv[1][0] != '-' ? std::max(1, std::atoi(argv[1])) : 21;
   xcb_connection_t* x = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(x)) {
     std::fprintf(stderr, "startup-bench: no X display\n");
