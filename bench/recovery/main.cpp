@@ -6,7 +6,7 @@
 // outside the timing, as a user's next drag comes long after it. First, the time from the
 // hand-over to the copy on the disk.
 //
-// Steps start a fixed period apart in both windows. A core that idled longer before a step
+// Steps start a fixed period apart in every window. A core that idled longer before a step
 // runs it slower, whatever kept it waiting: with a fixed pause after the wait for the writer,
 // the window with recovery on idled longer by the writer's time, and a writer that only slept
 // that long cost its steps as much as one that wrote.

@@ -42,9 +42,10 @@ void EndIfLoopRunning() {
 // Two heaps: the main thread's, and one that the first other thread (the font read of
 // ToolkitPreload) takes; every later thread shares one of the two. The font read makes
 // thousands of small allocations while the application object makes its own: on one heap
-// they took turns at its lock, and the start was 8% slower (startup-bench, two against one).
-// By default glibc gives every new thread a heap of its own, whose unused pages stay
-// resident: two cost 64 KiB more at the first map than one, one for each thread 90 KiB more.
+// they took turns at its lock, and the start took 8% longer (interleaved starts of a build
+// with one heap and one with two). By default glibc gives every new thread a heap of its own,
+// whose unused pages stay resident: two heaps cost 64 KiB more at the first map than one, a
+// heap per thread 90 KiB more than two.
 void KeepTwoMallocArenas() {
 #ifdef __GLIBC__
   mallopt(M_ARENA_MAX, 2);
